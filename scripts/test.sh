@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: with GCC
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and with Clang. Both
+# at -O2, warnings as errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+run_suite() {
+    local name=$1 cc=$2 cxx=$3; shift 3
+    echo "== $name"
+    cmake -S . -B "build/$name" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DKESTRAVA_WERROR=ON "$@"
+    cmake --build "build/$name" -j "$jobs"
+    ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
+}
+
+run_suite gcc-sanitize gcc g++ -DKESTRAVA_SANITIZE=ON
+run_suite clang clang clang++

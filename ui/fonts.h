@@ -1,0 +1,28 @@
+// The faces that stand in for the Windows fonts the windows were drawn with.
+// Each is an explicit family list, so that a missing font package shows as a
+// different family in QFontInfo (and fails a test) rather than as a silent
+// fontconfig substitution.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace Fonts {
+
+// Plain sans-serif CJK face: the default font of every window and control.
+inline const QStringList kDefaultFamilies{QStringLiteral("WenQuanYi Zen Hei")};
+// Song (Ming) face, in place of SimSun.
+inline const QStringList kSongFamilies{QStringLiteral("AR PL UMing CN")};
+// Brush (Kai) face, in place of the clerical LiSu.
+inline const QStringList kBrushFamilies{QStringLiteral("AR PL UKai CN")};
+// Serif face for Latin labels in the pictures.
+inline const QStringList kSerifFamilies{QStringLiteral("DejaVu Serif")};
+
+// A font of the given families at a size in pixels (the windows are laid out
+// in pixels at 96 dpi, 1 pt = 4/3 px).
+QFont Make(const QStringList& families, int pixelSize, bool bold = false);
+
+// The application's default font: the default face at 9 pt (12 px).
+QFont Default();
+
+}  // namespace Fonts

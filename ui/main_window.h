@@ -1,0 +1,7 @@
+#pragma once
+#include <QWidget>
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow();
+};
