@@ -1,3 +1,271 @@
 #include "steel_table_picture.h"
-int SteelAreaPerMetre(int, int) { return 0; }
-QImage DrawSteelTablePicture() { return QImage(789, 556, QImage::Format_RGB32); }
+
+#include "fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr QSize kPictureSize(789, 556);
+
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+// The pale cyan ground is a one-pixel checkerboard of these two.
+constexpr QRgb kGroundEven = qRgb(207, 255, 255);  // x + y even
+constexpr QRgb kGroundOdd = qRgb(192, 255, 255);   // x + y odd
+
+// The black frame, one pixel inside the white outer line.
+constexpr int kFrameLeft = 1;
+constexpr int kFrameTop = 1;
+constexpr int kFrameRight = 787;
+constexpr int kFrameBottom = 554;
+
+// Horizontal lines across the whole width: under the title band, under the
+// header row, then between the data rows. The frame closes the last row.
+constexpr std::array<int, 25> kRowLines{
+    46, 66, 87, 107, 127, 148, 168, 188, 209, 229, 249, 270, 290,
+    310, 331, 351, 371, 392, 412, 432, 452, 473, 493, 513, 534};
+// Vertical lines from the line under the title band down to the frame; the
+// first column holds the spacings, the others one diameter each.
+constexpr std::array<int, 12> kColumnLines{62, 122, 183, 243, 304, 364, 425, 485, 545, 606, 666, 727};
+
+// Bar diameters in mm, one per column after the first.
+constexpr std::array<int, 12> kDiameters{6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+// Bar spacings in mm, one per data row: 70, 80, ... 300.
+constexpr int kFirstSpacing = 70;
+constexpr int kSpacingStep = 10;
+constexpr int kSpacingRows = 24;
+static_assert(kRowLines.size() == kSpacingRows + 1);
+
+// Blank pixel rows between a cell's text and the line under its row.
+constexpr int kTextGapBelow = 3;
+
+// The title: 18 characters, each centred in a slot 18 pixels wide, slots at a
+// pitch of 24 from x 116; the lowest character pixels on y 33.
+const QString kTitle = QStringLiteral("每米宽不同钢筋间距不同直径钢筋面积表");
+constexpr int kTitleLeft = 116;
+constexpr int kTitlePitch = 24;
+constexpr int kTitleSlotWidth = 18;
+constexpr int kTitleBottom = 33;
+
+// The unit after the title on the same line: "单位:" then "MM" with a raised
+// "2", starting at x 603.
+const QString kUnitLabel = QStringLiteral("单位:");
+const QString kUnit = QStringLiteral("MM");
+const QString kExponent = QStringLiteral("2");
+constexpr int kUnitLeft = 603;
+constexpr int kUnitGap = 2;      // blank columns between "单位:" and "MM"
+constexpr int kExponentGap = 1;  // blank columns between "MM" and "2"
+
+const QString kSpacingHeading = QStringLiteral("间距");
+
+// A plain CJK face with bitmap strikes at the small sizes, so that its
+// glyphs stay crisp without antialiasing.
+const QStringList kTableFamilies{QStringLiteral("WenQuanYi Zen Hei Sharp")};
+
+QFont CrispFont(const QStringList& families, int pixelSize, bool bold = false)
+{
+    QFont font = Fonts::Make(families, pixelSize, bold);
+    // Only the font's own strategy keeps every text pixel at the pen colour.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// The pixels that drawing `text` at origin (0, 0) covers, found by drawing
+// it once on a blank image. Empty when the text draws nothing.
+QRect InkBox(const QFont& font, const QString& text)
+{
+    const QRect bounds = QFontMetrics(font).boundingRect(text);
+    const int margin = font.pixelSize();
+    const QPoint origin(margin - bounds.left(), margin - bounds.top());
+    QImage scratch(bounds.size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
+    scratch.fill(kWhite);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        painter.setPen(QColor(kBlack));
+        painter.drawText(origin, text);
+    }
+    QRect ink;
+    for (int y = 0; y < scratch.height(); ++y)
+        for (int x = 0; x < scratch.width(); ++x)
+            if (scratch.pixel(x, y) != kWhite)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(-origin);
+}
+
+// Draws `text` so that its pixels start at column `left` and end on row
+// `bottom`; gives the pixels it covered.
+QRect DrawTextInk(QPainter& painter, const QFont& font, const QString& text, int left, int bottom)
+{
+    const QRect ink = InkBox(font, text);
+    const QPoint origin(left - ink.left(), bottom - ink.bottom());
+    painter.setFont(font);
+    painter.drawText(origin, text);
+    return ink.translated(origin);
+}
+
+// Draws `text` centred across the inside of the cell between the vertical
+// lines `leftLine` and `rightLine`, its last pixel row kTextGapBelow rows
+// above the line `bottomLine` under the row.
+void DrawInCell(QPainter& painter, const QFont& font, const QString& text,
+                int leftLine, int rightLine, int bottomLine)
+{
+    const int innerWidth = rightLine - leftLine - 1;
+    const int inkWidth = InkBox(font, text).width();
+    DrawTextInk(painter, font, text, leftLine + 1 + (innerWidth - inkWidth) / 2,
+                bottomLine - 1 - kTextGapBelow);
+}
+
+int LineBelow(int row)
+{
+    return row + 1 < static_cast<int>(kRowLines.size()) ? kRowLines[static_cast<std::size_t>(row + 1)]
+                                                        : kFrameBottom;
+}
+int LineLeftOf(int column) { return column == 0 ? kFrameLeft : kColumnLines[static_cast<std::size_t>(column - 1)]; }
+int LineRightOf(int column)
+{
+    return column < static_cast<int>(kColumnLines.size()) ? kColumnLines[static_cast<std::size_t>(column)]
+                                                          : kFrameRight;
+}
+
+int SpacingOfRow(int dataRow) { return kFirstSpacing + kSpacingStep * dataRow; }
+
+void DrawBorder(QPainter& painter)
+{
+    painter.fillRect(QRect(QPoint(0, 0), kPictureSize), QColor(kWhite));
+    const QRect frame(QPoint(kFrameLeft, kFrameTop), QPoint(kFrameRight, kFrameBottom));
+    painter.fillRect(QRect(frame.topLeft(), QSize(frame.width(), 1)), QColor(kBlack));
+    painter.fillRect(QRect(frame.bottomLeft(), QSize(frame.width(), 1)), QColor(kBlack));
+    painter.fillRect(QRect(frame.topLeft(), QSize(1, frame.height())), QColor(kBlack));
+    painter.fillRect(QRect(frame.topRight(), QSize(1, frame.height())), QColor(kBlack));
+}
+
+void DrawGround(QPainter& painter)
+{
+    // A 2 × 2 tile laid from the picture's origin puts each colour on its
+    // parity of x + y.
+    QImage tile(2, 2, QImage::Format_RGB32);
+    tile.setPixel(0, 0, kGroundEven);
+    tile.setPixel(1, 1, kGroundEven);
+    tile.setPixel(1, 0, kGroundOdd);
+    tile.setPixel(0, 1, kGroundOdd);
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(QRect(QPoint(kFrameLeft + 1, kFrameTop + 1), QPoint(kFrameRight - 1, kFrameBottom - 1)),
+                     QBrush(tile));
+}
+
+void DrawLines(QPainter& painter)
+{
+    const int width = kFrameRight - kFrameLeft + 1;
+    for (int y : kRowLines)
+        painter.fillRect(QRect(kFrameLeft, y, width, 1), QColor(kBlack));
+    const int top = kRowLines.front();
+    for (int x : kColumnLines)
+        painter.fillRect(QRect(x, top, 1, kFrameBottom - top + 1), QColor(kBlack));
+}
+
+void DrawTitle(QPainter& painter, const SteelTableFonts& fonts)
+{
+    // All characters share one baseline, placed so that the lowest of them
+    // ends on kTitleBottom.
+    int lowest = 0;
+    for (QChar character : kTitle)
+        lowest = std::max(lowest, InkBox(fonts.title, QString(character)).bottom());
+    const int baseline = kTitleBottom - lowest;
+
+    painter.setFont(fonts.title);
+    for (int i = 0; i < kTitle.size(); ++i) {
+        const QString character(kTitle[i]);
+        const QRect ink = InkBox(fonts.title, character);
+        const int slotLeft = kTitleLeft + kTitlePitch * i;
+        painter.drawText(QPoint(slotLeft + (kTitleSlotWidth - ink.width()) / 2 - ink.left(), baseline),
+                         character);
+    }
+}
+
+void DrawUnit(QPainter& painter, const SteelTableFonts& fonts)
+{
+    const QRect label = DrawTextInk(painter, fonts.unitLabel, kUnitLabel, kUnitLeft, kTitleBottom);
+    const QRect unit = DrawTextInk(painter, fonts.unit, kUnit, label.right() + 1 + kUnitGap, kTitleBottom);
+    // The exponent hangs from the top of the line.
+    const QRect exponentInk = InkBox(fonts.exponent, kExponent);
+    const int top = std::min(label.top(), unit.top());
+    DrawTextInk(painter, fonts.exponent, kExponent, unit.right() + 1 + kExponentGap,
+                top + exponentInk.height() - 1);
+}
+
+void DrawHeader(QPainter& painter, const SteelTableFonts& fonts)
+{
+    DrawInCell(painter, fonts.heading, kSpacingHeading, LineLeftOf(0), LineRightOf(0), LineBelow(0));
+    for (int column = 1; column <= static_cast<int>(kDiameters.size()); ++column)
+        DrawInCell(painter, fonts.numbers, QString::number(kDiameters[static_cast<std::size_t>(column - 1)]),
+                   LineLeftOf(column), LineRightOf(column), LineBelow(0));
+}
+
+void DrawCells(QPainter& painter, const SteelTableFonts& fonts)
+{
+    for (int dataRow = 0; dataRow < kSpacingRows; ++dataRow) {
+        const int row = dataRow + 1;
+        const int spacing = SpacingOfRow(dataRow);
+        DrawInCell(painter, fonts.numbers, QString::number(spacing), LineLeftOf(0), LineRightOf(0),
+                   LineBelow(row));
+        for (int column = 1; column <= static_cast<int>(kDiameters.size()); ++column) {
+            const int diameter = kDiameters[static_cast<std::size_t>(column - 1)];
+            DrawInCell(painter, fonts.numbers, QString::number(SteelAreaPerMetre(spacing, diameter)),
+                       LineLeftOf(column), LineRightOf(column), LineBelow(row));
+        }
+    }
+}
+
+}  // namespace
+
+int SteelAreaPerMetre(int spacing, int diameter)
+{
+    // Area of one bar, π·d²/4, times the bars in 1000 mm, 1000/s. No cell
+    // lies near a half, so the rounding direction of halves never shows.
+    const double d = diameter;
+    const double area = 1000.0 * std::numbers::pi * d * d / (4.0 * spacing);
+    return static_cast<int>(std::lround(area));
+}
+
+SteelTableFonts SteelTableFaces()
+{
+    // Sizes chosen for the ink they give: digits 7 wide and 11 high at a
+    // pitch of 9; Chinese 11 high at a pitch of 12; title characters up to 18
+    // high, the Kai face emboldened to stand in for a heavy brush script;
+    // "单位:" and "MM" 13 and 12 high.
+    return SteelTableFonts{
+        .numbers = CrispFont(kTableFamilies, 15),
+        .heading = CrispFont(kTableFamilies, 12),
+        .title = CrispFont(Fonts::kBrushFamilies, 19, true),
+        .unitLabel = CrispFont(Fonts::kBrushFamilies, 15, true),
+        .unit = CrispFont(Fonts::kSerifFamilies, 17),
+        .exponent = CrispFont(Fonts::kSerifFamilies, 10),
+    };
+}
+
+QImage DrawSteelTablePicture()
+{
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    const SteelTableFonts fonts = SteelTableFaces();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    DrawBorder(painter);
+    DrawGround(painter);
+    DrawLines(painter);
+    painter.setPen(QColor(kRed));
+    DrawTitle(painter, fonts);
+    DrawUnit(painter, fonts);
+    DrawHeader(painter, fonts);
+    DrawCells(painter, fonts);
+    return picture;
+}
