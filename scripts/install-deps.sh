@@ -10,6 +10,8 @@ packages=(
     fonts-wqy-zenhei                     # default CJK face
     fonts-arphic-uming fonts-arphic-ukai # Song and brush faces
     fonts-dejavu-core                    # serif face for Latin labels
+    fonts-dejavu-extra                   # its condensed face: the diagram's narrow Latin labels
+    fonts-noto-cjk                       # thin Song face whose strokes stay whole unantialiased: the diagram's title
     locales                              # de_DE.UTF-8 for the decimal-point test
 )
 

@@ -25,4 +25,11 @@ QFont Make(const QStringList& families, int pixelSize, bool bold = false);
 // The application's default font: the default face at 9 pt (12 px).
 QFont Default();
 
+// The default face's variant with bitmap strikes at small sizes, crisper where
+// text is drawn without antialiasing.
+inline const QStringList kSharpFamilies{QStringLiteral("WenQuanYi Zen Hei Sharp")};
+// Thin-stroked Song (Ming) face whose outlines stay whole without antialiasing
+// at large sizes, where AR PL UMing loses its thin strokes: picture titles.
+inline const QStringList kThinSongFamilies{QStringLiteral("Noto Serif CJK SC")};
+
 }  // namespace Fonts
