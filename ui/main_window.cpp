@@ -29,11 +29,10 @@ QComboBox* MakeComboBox(const QString& text, const QStringList& presets, QWidget
     auto* combo = new QComboBox(container);
     combo->setEditable(true);
     // The list is fixed and the text is what the user typed or chose: Return
-    // neither adds the text to the list nor swaps it for an entry that
-    // matches but for case ("c20" stays "c20"), and nothing completes "5" to
-    // "50" from the list.
+    // does not add the text to the list, and nothing completes "5" to "50"
+    // from it. (Without a completer the combo box also matches entries case
+    // sensitively, so Return leaves "c20" as it is.)
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setDuplicatesEnabled(true);
     combo->setCompleter(nullptr);
     combo->lineEdit()->setMaxLength(kNoLengthLimit);
     combo->addItems(presets);
