@@ -175,9 +175,7 @@ constexpr std::array kTitleUnderlines{QRect(QPoint(272, 349), QPoint(664, 350)),
 
 QFont CrispFont(const QStringList& families, int pixelSize, int stretch = QFont::AnyStretch)
 {
-    QFont font = Fonts::Make(families, pixelSize);
-    // Only the font's own strategy keeps every text pixel at the pen colour.
-    font.setStyleStrategy(QFont::NoAntialias);
+    QFont font = Fonts::MakeCrisp(families, pixelSize);
     font.setStretch(stretch);
     return font;
 }

@@ -11,6 +11,13 @@ QFont Make(const QStringList& families, int pixelSize, bool bold)
     return font;
 }
 
+QFont MakeCrisp(const QStringList& families, int pixelSize, bool bold)
+{
+    QFont font = Make(families, pixelSize, bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 QFont Default()
 {
     return Make(kDefaultFamilies, 12);

@@ -10,7 +10,10 @@
 namespace Fonts {
 
 // Plain sans-serif CJK face: the default font of every window and control.
-inline const QStringList kDefaultFamilies{QStringLiteral("WenQuanYi Zen Hei")};
+// Its Latin letters and digits are half-width (6 px at 12 px), as in the
+// Windows face the window was laid out for, so that "MM", "KN/M^2" and a
+// four-digit entry fit their narrow fixed boxes.
+inline const QStringList kDefaultFamilies{QStringLiteral("WenQuanYi Zen Hei Mono")};
 // Song (Ming) face, in place of SimSun.
 inline const QStringList kSongFamilies{QStringLiteral("AR PL UMing CN")};
 // Brush (Kai) face, in place of the clerical LiSu.
@@ -18,18 +21,22 @@ inline const QStringList kBrushFamilies{QStringLiteral("AR PL UKai CN")};
 // Serif face for Latin labels in the pictures.
 inline const QStringList kSerifFamilies{QStringLiteral("DejaVu Serif")};
 
-// A font of the given families at a size in pixels (the windows are laid out
-// in pixels at 96 dpi, 1 pt = 4/3 px).
-QFont Make(const QStringList& families, int pixelSize, bool bold = false);
-
-// The application's default font: the default face at 9 pt (12 px).
-QFont Default();
-
 // The default face's variant with bitmap strikes at small sizes, crisper where
 // text is drawn without antialiasing.
 inline const QStringList kSharpFamilies{QStringLiteral("WenQuanYi Zen Hei Sharp")};
 // Thin-stroked Song (Ming) face whose outlines stay whole without antialiasing
 // at large sizes, where AR PL UMing loses its thin strokes: picture titles.
 inline const QStringList kThinSongFamilies{QStringLiteral("Noto Serif CJK SC")};
+
+// A font of the given families at a size in pixels (the windows are laid out
+// in pixels at 96 dpi, 1 pt = 4/3 px).
+QFont Make(const QStringList& families, int pixelSize, bool bold = false);
+
+// The same without antialiasing, for the pictures: only the font's own
+// strategy keeps every text pixel at the pen colour.
+QFont MakeCrisp(const QStringList& families, int pixelSize, bool bold = false);
+
+// The application's default font: the default face at 9 pt (12 px).
+QFont Default();
 
 }  // namespace Fonts

@@ -66,17 +66,6 @@ constexpr int kExponentGap = 1;  // blank columns between "MM" and "2"
 
 const QString kSpacingHeading = QStringLiteral("间距");
 
-// A plain CJK face with bitmap strikes at the small sizes, so that its
-// glyphs stay crisp without antialiasing.
-const QStringList kTableFamilies{QStringLiteral("WenQuanYi Zen Hei Sharp")};
-
-QFont CrispFont(const QStringList& families, int pixelSize, bool bold = false)
-{
-    QFont font = Fonts::Make(families, pixelSize, bold);
-    // Only the font's own strategy keeps every text pixel at the pen colour.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 // The pixels that drawing `text` at origin (0, 0) covers, found by drawing
 // it once on a blank image. Empty when the text draws nothing.
@@ -243,12 +232,12 @@ SteelTableFonts SteelTableFaces()
     // high, the Kai face emboldened to stand in for a heavy brush script;
     // "单位:" and "MM" 13 and 12 high.
     return SteelTableFonts{
-        .numbers = CrispFont(kTableFamilies, 15),
-        .heading = CrispFont(kTableFamilies, 12),
-        .title = CrispFont(Fonts::kBrushFamilies, 19, true),
-        .unitLabel = CrispFont(Fonts::kBrushFamilies, 15, true),
-        .unit = CrispFont(Fonts::kSerifFamilies, 17),
-        .exponent = CrispFont(Fonts::kSerifFamilies, 10),
+        .numbers = Fonts::MakeCrisp(Fonts::kSharpFamilies, 15),
+        .heading = Fonts::MakeCrisp(Fonts::kSharpFamilies, 12),
+        .title = Fonts::MakeCrisp(Fonts::kBrushFamilies, 19, true),
+        .unitLabel = Fonts::MakeCrisp(Fonts::kBrushFamilies, 15, true),
+        .unit = Fonts::MakeCrisp(Fonts::kSerifFamilies, 17),
+        .exponent = Fonts::MakeCrisp(Fonts::kSerifFamilies, 10),
     };
 }
 
