@@ -164,8 +164,7 @@ float RoundToFloat(double value)
 
 }  // namespace
 
-// How a text is read, in the way of the leading-number reading engineers know
-// from BASIC's Val:
+// How a text is read: the number it begins with, the rest ignored.
 // - Blanks before the number are skipped (space, tab, line breaks: ASCII only).
 // - Then an optional sign "+" or "-", then digits with an optional "." as the
 //   decimal point, always ".", whatever the locale; ".5", "5." and "-.5" are
