@@ -1,6 +1,7 @@
 #include "diagram_picture.h"
 
 #include "fonts.h"
+#include "ink_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -256,68 +257,6 @@ void DrawArrowHead(QPainter& painter, QPoint tip)
 
 // ---- Texts ----
 
-// A transparent canvas with room for `text` and `extraWidth` more pixels,
-// and the point on it to draw the text from.
-struct TextCanvas {
-    QImage image;
-    QPoint origin;
-};
-
-TextCanvas MakeTextCanvas(const QString& text, const QFont& font, int extraWidth)
-{
-    const QRect bounds = QFontMetrics(font).boundingRect(text);
-    const int margin = font.pixelSize();
-    QImage image(bounds.width() + extraWidth + 2 * margin, bounds.height() + 2 * margin,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return TextCanvas{image, QPoint(margin - bounds.left(), margin - bounds.top())};
-}
-
-QImage CropToInk(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                ink |= QRect(x, y, 1, 1);
-    return image.copy(ink);
-}
-
-// The pixels of `text` on a transparent image cropped to its ink: each pixel
-// is either transparent or opaque red.
-QImage InkImage(const QString& text, const QFont& font)
-{
-    TextCanvas canvas = MakeTextCanvas(text, font, 0);
-    {
-        QPainter painter(&canvas.image);
-        painter.setFont(font);
-        painter.setPen(QColor(kRed));
-        painter.drawText(canvas.origin, text);
-    }
-    return CropToInk(canvas.image);
-}
-
-// As InkImage, drawn character by character with the characters after the
-// first moved right by `spread` pixels in all, shared out evenly between the
-// gaps: the letters are spaced out, none of them scaled.
-QImage SpacedInkImage(const QString& text, const QFont& font, int spread)
-{
-    const QFontMetrics metrics(font);
-    TextCanvas canvas = MakeTextCanvas(text, font, spread);
-    {
-        QPainter painter(&canvas.image);
-        painter.setFont(font);
-        painter.setPen(QColor(kRed));
-        const qsizetype gaps = text.size() - 1;
-        for (qsizetype i = 0; i <= gaps; ++i) {
-            const int shift = gaps > 0 ? static_cast<int>(i * spread / gaps) : 0;
-            const int advance = metrics.horizontalAdvance(text.left(i));
-            painter.drawText(canvas.origin + QPoint(advance + shift, 0), QString(text.at(i)));
-        }
-    }
-    return CropToInk(canvas.image);
-}
-
 QPoint InkTopLeft(QSize ink, QPoint anchor, Anchor place)
 {
     const int w = ink.width();
@@ -341,7 +280,7 @@ QPoint InkTopLeft(QSize ink, QPoint anchor, Anchor place)
 
 void DrawLabel(QPainter& painter, const DiagramFonts& fonts, const Label& label)
 {
-    QImage ink = InkImage(QString::fromUtf8(label.text), FontOf(fonts, label.face));
+    QImage ink = RenderInk(QString::fromUtf8(label.text), FontOf(fonts, label.face), kRed).image;
     if (label.turn == Turn::Turned)
         ink = ink.transformed(QTransform().rotate(-90));  // a quarter turn moves pixels exactly
     painter.drawImage(InkTopLeft(ink.size(), label.anchor, label.place), ink);
@@ -352,8 +291,8 @@ void DrawLabel(QPainter& painter, const DiagramFonts& fonts, const Label& label)
 void DrawTitle(QPainter& painter, const QFont& font)
 {
     const QString title = QString::fromUtf8(kTitle);
-    const int natural = SpacedInkImage(title, font, 0).width();
-    const QImage ink = SpacedInkImage(title, font, std::max(0, kTitleBox.width() - natural));
+    const int natural = RenderSpacedInk(title, font, kRed, 0).image.width();
+    const QImage ink = RenderSpacedInk(title, font, kRed, std::max(0, kTitleBox.width() - natural)).image;
     painter.drawImage(QPoint(kTitleBox.left(), kTitleBox.top() + (kTitleBox.height() - ink.height()) / 2), ink);
     for (const QRect& underline : kTitleUnderlines)
         painter.fillRect(underline, QColor(kRed));

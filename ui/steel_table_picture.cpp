@@ -1,6 +1,7 @@
 #include "steel_table_picture.h"
 
 #include "fonts.h"
+#include "ink_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -67,27 +68,10 @@ constexpr int kExponentGap = 1;  // blank columns between "MM" and "2"
 const QString kSpacingHeading = QStringLiteral("间距");
 
 
-// The pixels that drawing `text` at origin (0, 0) covers, found by drawing
-// it once on a blank image. Empty when the text draws nothing.
+// The pixels that drawing `text` at origin (0, 0) covers.
 QRect InkBox(const QFont& font, const QString& text)
 {
-    const QRect bounds = QFontMetrics(font).boundingRect(text);
-    const int margin = font.pixelSize();
-    const QPoint origin(margin - bounds.left(), margin - bounds.top());
-    QImage scratch(bounds.size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
-    scratch.fill(kWhite);
-    {
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.setPen(QColor(kBlack));
-        painter.drawText(origin, text);
-    }
-    QRect ink;
-    for (int y = 0; y < scratch.height(); ++y)
-        for (int x = 0; x < scratch.width(); ++x)
-            if (scratch.pixel(x, y) != kWhite)
-                ink |= QRect(x, y, 1, 1);
-    return ink.translated(-origin);
+    return RenderInk(text, font, kRed).box();
 }
 
 // Draws `text` so that its pixels start at column `left` and end on row
