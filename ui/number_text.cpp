@@ -64,13 +64,13 @@ qsizetype ReadMantissaDigits(QStringView text, qsizetype at, bool integral,
 }
 
 // Where the value of an exponent part stops growing, for a mantissa of
-// `mantissaLength` characters. The mantissa alone puts its leading digit
-// fewer than mantissaLength places from the units place, so an exponent part
-// of at least the cap puts it at least kInfiniteFrom places above, or more
-// than -kZeroBelow places below, and the number is infinite or zero whether
-// the exponent part is the cap or larger. Tied to the mantissa's length, the
-// cap stays right for a text of any length, and every sum of exponents stays
-// far from the ends of int64 for any text that fits in memory.
+// `mantissaLength` characters (digits and point). The mantissa's own digits
+// put its leading digit fewer than mantissaLength places from the units
+// place; an exponent part of at least the cap then moves it more than
+// max(kInfiniteFrom, -kZeroBelow) places beyond, where the number is infinite
+// or zero, so the cap and any larger exponent give the same result. Growing
+// with the mantissa, the cap is right for a text of any length, and the sums
+// of exponents stay far from the ends of int64.
 std::int64_t ExponentCap(qsizetype mantissaLength)
 {
     return mantissaLength + std::max(kInfiniteFrom, -kZeroBelow);

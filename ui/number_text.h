@@ -25,9 +25,9 @@
 // zero of its sign), and that value then to the nearest 32-bit value, ties to
 // even (RoundToFloat); the two roundings are the rule, and a number that the
 // second carries beyond the 32-bit range becomes an infinity of its sign. The
-// work is linear in the length of the leading number, its memory bounded,
-// and it stops at the number's end, so no length or content of text can hang
-// or crash it.
+// work is linear in the characters read (the blanks and the number), the
+// memory bounded whatever their count, and reading stops at the number's end,
+// so no length or content of text can hang or crash it.
 float TextToFloat(const QString& text);
 
 // The 32-bit value as the result boxes show it, the same in every locale:
