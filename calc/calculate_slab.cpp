@@ -3,6 +3,22 @@
 #include "material_tables.h"
 #include "stages.h"
 
+namespace {
+
+// The quantities of a stage that passed all its check points; for a stage
+// that stopped, none, with its failure recorded in `failure`.
+template <class Quantities>
+std::optional<Quantities> Take(const StageOutcome<Quantities>& outcome, std::optional<CalcFailure>& failure)
+{
+    if (const auto* stop = std::get_if<CalcFailure>(&outcome)) {
+        failure = *stop;
+        return std::nullopt;
+    }
+    return std::get<Quantities>(outcome);
+}
+
+}  // namespace
+
 SlabCalculation CalculateSlab(const SlabInput& input)
 {
     SlabCalculation calculation;
@@ -15,42 +31,34 @@ SlabCalculation CalculateSlab(const SlabInput& input)
     const float fc = concrete ? concrete->fc : 0.0f;
     const float fy = steel ? steel->fy : 0.0f;
 
-    const StageOutcome<Loads> loads = ComputeLoads(input);
-    if (const auto* failure = std::get_if<CalcFailure>(&loads)) {
-        calculation.failure = *failure;
+    const std::optional<Loads> loads = Take(ComputeLoads(input), calculation.failure);
+    if (!loads)
         return calculation;
-    }
-    result.G = std::get<Loads>(loads).G;
+    result.G = loads->G;
 
-    const StageOutcome<DesignMoment> moment = ComputeDesignMoment(input, std::get<Loads>(loads));
-    if (const auto* failure = std::get_if<CalcFailure>(&moment)) {
-        calculation.failure = *failure;
+    const std::optional<DesignMoment> moment = Take(ComputeDesignMoment(input, *loads), calculation.failure);
+    if (!moment)
         return calculation;
-    }
-    result.M = std::get<DesignMoment>(moment).M;
+    result.M = moment->M;
 
-    const StageOutcome<Section> section = ComputeSection(input, *result.M, fc, fy);
-    if (const auto* failure = std::get_if<CalcFailure>(&section)) {
-        calculation.failure = *failure;
+    const std::optional<Section> section = Take(ComputeSection(input, *result.M, fc, fy), calculation.failure);
+    if (!section)
         return calculation;
-    }
     // Only a NaN, which the window never produces, carries an unmatched grade
     // through the section without a zero divisor signalling; it stops here.
     if (!concrete || !steel) {
         calculation.failure = CalcFailure{CalcFailure::Kind::InvalidOperation, CalcFailure::Quantity::As};
         return calculation;
     }
-    result.As = std::get<Section>(section).As;
+    result.As = section->As;
 
     const RatioLimits limits = ComputeRatioLimits(*concrete, *steel);
     result.rhoMin = limits.rhoMin;
     result.rhoMax = limits.rhoMax;
 
-    const StageOutcome<float> rho = ComputeReinforcementRatio(input, *result.As);
-    if (const auto* failure = std::get_if<CalcFailure>(&rho)) {
-        calculation.failure = *failure;
+    const std::optional<float> rho = Take(ComputeReinforcementRatio(input, *result.As), calculation.failure);
+    if (!rho)
         return calculation;
-    }
-    result.rho = std::get<float>(rho);
+    result.rho = *rho;
     return calculation;
 }

@@ -1,11 +1,10 @@
 // Design moment: the factored moment at the support of a one-metre strip from
 // the permanent load G, the front wall and end loads, and the live load Qp.
+#include "design_constants.h"
 #include "ieee_ops.h"
 #include "stages.h"
 
 namespace {
-
-constexpr float kMmPerMetre = 1000.0f;
 
 // The calculation span l0 = L + e in m, worked out afresh at each use.
 double Span(IeeeOps& ops, const SlabInput& in, float e)
@@ -30,11 +29,12 @@ StageOutcome<DesignMoment> ComputeDesignMoment(const SlabInput& in, const Loads&
         return *failure;
 
     // Mw = 1.2 · Pq · (l0 − Bqq/2000) + 1.2 · Ff · l0: the front wall acts at
-    // its centre line, the end load at the full span.
+    // its centre line, the end load at the full span. Half the wall thickness
+    // is divided by the 64-bit 1000.
     l0 = Span(ops, in, loads.e);
     if (auto failure = CheckPoint(ops, Q::Mw))
         return *failure;
-    const double leverArm = ops.Sub(l0, ops.Div(ops.Mul(in.Bqq, 0.5), 1000.0));
+    const double leverArm = ops.Sub(l0, ops.Div(ops.Mul(in.Bqq, 0.5), static_cast<double>(kMmPerMetre)));
     const double frontWallTerm = ops.Mul(leverArm, ops.Mul(loads.Pq, 1.2));
     l0 = Span(ops, in, loads.e);
     if (auto failure = CheckPoint(ops, Q::Mw))

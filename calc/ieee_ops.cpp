@@ -1,14 +1,8 @@
 #include "ieee_ops.h"
 
-#include <cfloat>
+#include "float_rounding.h"
+
 #include <cmath>
-
-namespace {
-
-// Half an ulp above FLT_MAX: from here on, rounding to 32 bits gives an infinity.
-constexpr double kFloatOverflowThreshold = 0x1.ffffffp127;
-
-}  // namespace
 
 void IeeeOps::Signal(Kind kind)
 {
@@ -63,18 +57,14 @@ std::optional<double> IeeeOps::Sqrt(double a)
     return std::sqrt(a);
 }
 
+// The rounding is the common one; the store adds the overflow signal of a
+// finite value that rounds to an infinity.
 float IeeeOps::Store(double value)
 {
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
-        // Converting a value outside the 32-bit range is not defined in C++,
-        // so the rounding is done here: below the threshold the nearest 32-bit
-        // value is FLT_MAX, from it on an infinity, which is an overflow.
-        if (std::fabs(value) < kFloatOverflowThreshold)
-            return value > 0 ? FLT_MAX : -FLT_MAX;
+    const float stored = RoundToFloat(value);
+    if (std::isinf(stored) && std::isfinite(value))
         Signal(Kind::Overflow);
-        return value > 0 ? INFINITY : -INFINITY;
-    }
-    return static_cast<float>(value);
+    return stored;
 }
 
 std::optional<IeeeOps::Kind> IeeeOps::TakeSignalled()

@@ -26,8 +26,8 @@ public:
     // The square root rounded once; a negative argument signals an invalid
     // operation and gives no value.
     std::optional<double> Sqrt(double a);
-    // Rounds to the nearest 32-bit value, ties to even; a finite value beyond
-    // the 32-bit range becomes an infinity and signals an overflow.
+    // Rounds by RoundToFloat; a finite value that becomes an infinity signals
+    // an overflow.
     float Store(double value);
 
     // A check point: the exception signalled since the previous one, if any,

@@ -1,11 +1,10 @@
 // Loads: the walls and windows on the three free edges, and the total
 // permanent line load G of a one-metre strip.
+#include "design_constants.h"
 #include "ieee_ops.h"
 #include "stages.h"
 
 namespace {
-
-constexpr float kMmPerMetre = 1000.0f;
 
 // One side wall with its window, per metre of their length:
 // thickness × Gq × wall height + window height × Gc, lengths in m.

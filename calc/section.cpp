@@ -1,13 +1,12 @@
-// Section design: the steel area As of a strip b = 1000 mm wide with one layer
-// of tension steel at the effective depth h0 = H − 25 mm.
+// Section design: the steel area As of a strip kStripWidth wide with one layer
+// of tension steel at the effective depth h0 = H − kCover.
+#include "design_constants.h"
 #include "ieee_ops.h"
 #include "stages.h"
 
 StageOutcome<Section> ComputeSection(const SlabInput& in, float M, float fc, float fy)
 {
     using Q = CalcFailure::Quantity;
-    constexpr float kCover = 25.0f;       // mm from the tension face to the steel
-    constexpr float kStripWidth = 1000.0f; // b, mm
     constexpr double kNmmPerkNm = 1e6;
     IeeeOps ops;
     Section section{};

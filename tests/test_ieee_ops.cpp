@@ -1,6 +1,8 @@
 // The exception-tracking arithmetic under the calculation: which IEEE 754
-// exception each operation records, the rounding of a store to 32 bits, and
-// which kind a check point names when several were recorded.
+// exception each operation records, the rounding to 32 bits that a store
+// shares with the reading of input texts, and which kind a check point names
+// when several were recorded.
+#include "float_rounding.h"
 #include "ieee_ops.h"
 
 #include <QTest>
@@ -218,10 +220,14 @@ void TestIeeeOps::store()
 
     IeeeOps ops;
     const float stored = ops.Store(value);
-    if (std::isnan(expected))
+    const float rounded = RoundToFloat(value);
+    if (std::isnan(expected)) {
         QVERIFY(std::isnan(stored));
-    else
+        QVERIFY(std::isnan(rounded));
+    } else {
         QCOMPARE(std::bit_cast<std::uint32_t>(stored), std::bit_cast<std::uint32_t>(expected));
+        QCOMPARE(std::bit_cast<std::uint32_t>(rounded), std::bit_cast<std::uint32_t>(expected));
+    }
     QCOMPARE(ops.TakeSignalled(), signalled);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -27,6 +28,18 @@ quint32 Bits(float value)
 // between the 32-bit values 1 and 1 + 2^-23.
 const QString kDoubleMidpoint = QStringLiteral("1.00000005960464488641292746251565404236316680908203125");
 
+// `head`, `count` copies of `fill`, then `tail`, built in place: the longest
+// texts below hold a hundred million characters and are not copied on the way.
+QString Repeated(QStringView head, qsizetype count, QChar fill, QStringView tail)
+{
+    QString text;
+    text.reserve(head.size() + count + tail.size());
+    text.append(head);
+    text.resize(head.size() + count, fill);
+    text.append(tail);
+    return text;
+}
+
 }  // namespace
 
 class TestNumberText : public QObject {
@@ -37,6 +50,7 @@ private slots:
     void textToFloat();
     void hugeTexts_data();
     void hugeTexts();
+    void digitsBeyondAHundredMillion();
     void floatToText_data();
     void floatToText();
     void decimalPointIgnoresLocale();
@@ -98,6 +112,18 @@ void TestNumberText::textToFloat_data()
     QTest::newRow("exponent beyond int64") << "1e99999999999999999999999" << kInf;
     QTest::newRow("negative exponent beyond int64") << "1e-99999999999999999999999" << 0.0f;
     QTest::newRow("leading zeros shift the exponent") << "0.0001e4" << 1.0f;
+    // An exponent part far beyond the range still meets the places that the
+    // mantissa's own digits move the number by.
+    QTest::newRow("zeros after the point, huge exponent") << "0.001e1000000" << kInf;
+    QTest::newRow("zeros before the point, huge negative exponent") << "1000e-1000000" << 0.0f;
+    QTest::newRow("a thousand zeros after the point, exponent of a billion")
+        << Repeated(u"0.", 1000, u'0', u"1e1000000000") << kInf;
+    QTest::newRow("one and a thousand zeros, exponent of minus a billion")
+        << Repeated(u"1", 1000, u'0', u"e-1000000000") << 0.0f;
+    QTest::newRow("a thousand zeros after the point, scaled to 1e38")
+        << Repeated(u"0.", 1000, u'0', u"1e1039") << 1e38f;
+    QTest::newRow("one and a thousand zeros, scaled to the smallest float")
+        << Repeated(u"1", 1000, u'0', u"e-1045") << std::numeric_limits<float>::denorm_min();
 
     // Beyond the 32-bit and the 64-bit range.
     QTest::newRow("1e40") << "1e40" << kInf;
@@ -164,6 +190,37 @@ void TestNumberText::hugeTexts_data()
 void TestNumberText::hugeTexts()
 {
     textToFloat();
+}
+
+// Mantissas of more than a hundred million digits move the number by more
+// places than any exponent part of that size could be cut to; the exponent
+// part must still count in full. The four texts share one buffer of zeros:
+// each writes its head and tail around them and is read in place.
+void TestNumberText::digitsBeyondAHundredMillion()
+{
+    const qsizetype zeros = 100'000'005;
+    struct Case {
+        QStringView head;
+        QStringView tail;
+        float expected;
+    };
+    const Case cases[] = {
+        {u"0.", u"1e1000000000", kInf},  // about 10^899999994
+        {u"1", u"e-1000000000", 0.0f},   // about 10^-899999995
+        {u"0.", u"1e100000006", 1.0f},   // exactly 1
+        {u"1", u"e-100000005", 1.0f},    // exactly 1
+    };
+    const qsizetype headRoom = 2;
+    const qsizetype tailRoom = 16;
+    QString buffer = Repeated(QString(headRoom, u' '), zeros, u'0', QString(tailRoom, u' '));
+    for (const Case& c : cases) {
+        const qsizetype start = headRoom - c.head.size();
+        std::copy(c.head.begin(), c.head.end(), buffer.begin() + start);
+        std::copy(c.tail.begin(), c.tail.end(), buffer.begin() + headRoom + zeros);
+        const QString text = QString::fromRawData(buffer.constData() + start,
+                                                  c.head.size() + zeros + c.tail.size());
+        QCOMPARE(Bits(TextToFloat(text)), Bits(c.expected));
+    }
 }
 
 void TestNumberText::floatToText_data()

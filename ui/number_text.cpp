@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "float_rounding.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,20 +18,10 @@ namespace {
 // whole one. This bounds the work whatever the length of the text.
 constexpr std::size_t kKeptDigits = 800;
 
-// Where the exponent of a very long exponent part stops growing: far beyond
-// any 64-bit value in both directions, and far from overflowing int64.
-constexpr std::int64_t kExponentCap = 100'000'000;
-
 // Beyond these decimal exponents of the leading digit a number is certainly
 // infinite, or zero, in 64 bits.
 constexpr std::int64_t kInfiniteFrom = 400;
 constexpr std::int64_t kZeroBelow = -400;
-
-// The largest finite 32-bit value, and the halfway point between it and 2^128
-// (the next value the format would have). Ties to even round the halfway point
-// itself up, since the largest value's last bit is odd.
-constexpr double kFloatMax = 0x1.fffffep+127;
-constexpr double kFloatOverflowFrom = 0x1.ffffffp+127;
 
 bool IsBlank(char16_t c)
 {
@@ -71,10 +63,29 @@ qsizetype ReadMantissaDigits(QStringView text, qsizetype at, bool integral,
     return at;
 }
 
+// Where the value of an exponent part stops growing, for a mantissa of
+// `mantissaLength` characters (digits and point). The mantissa's own digits
+// put its leading digit fewer than mantissaLength places from the units
+// place; an exponent part of at least the cap then moves it more than
+// max(kInfiniteFrom, -kZeroBelow) places beyond, where the number is infinite
+// or zero, so the cap and any larger exponent give the same result. Growing
+// with the mantissa, the cap is right for a text of any length, and the sums
+// of exponents stay far from the ends of int64.
+std::int64_t ExponentCap(qsizetype mantissaLength)
+{
+    return mantissaLength + std::max(kInfiniteFrom, -kZeroBelow);
+}
+
+// value × 10 + digit, or `cap` where that would pass it; value is at most cap.
+std::int64_t AppendSaturating(std::int64_t value, int digit, std::int64_t cap)
+{
+    return value > (cap - digit) / 10 ? cap : value * 10 + digit;
+}
+
 // Reads an exponent part from `at` on: "e" or "E", an optional sign and at
-// least one digit. What is not a whole exponent part ("1e", "1e+", "1ex")
-// leaves `exponent` at 0 and is not part of the number.
-void ReadExponentPart(QStringView text, qsizetype at, std::int64_t& exponent)
+// least one digit; its value saturates at ±cap. What is not a whole exponent
+// part ("1e", "1e+", "1ex") leaves `exponent` at 0 and is not part of the number.
+void ReadExponentPart(QStringView text, qsizetype at, std::int64_t cap, std::int64_t& exponent)
 {
     if (at >= text.size() || (text[at] != u'e' && text[at] != u'E'))
         return;
@@ -86,7 +97,7 @@ void ReadExponentPart(QStringView text, qsizetype at, std::int64_t& exponent)
     }
     std::int64_t value = 0;
     for (; at < text.size() && IsDigit(text[at].unicode()); ++at)
-        value = std::min(value * 10 + (text[at].unicode() - u'0'), kExponentCap);
+        value = AppendSaturating(value, text[at].unicode() - u'0', cap);
     exponent = negative ? -value : value;
 }
 
@@ -113,7 +124,7 @@ bool ReadLeadingNumber(QStringView text, LeadingNumber& number)
     if (!anyDigit)
         return false;
     std::int64_t exponent = 0;
-    ReadExponentPart(text, at, exponent);
+    ReadExponentPart(text, at, ExponentCap(at - integralStart), exponent);
     number.exponent += exponent;
     if (sticky) {
         number.digits.push_back('1');
@@ -145,44 +156,8 @@ double ToDouble(const LeadingNumber& number)
     return sign * magnitude;
 }
 
-// A 64-bit value rounded to the nearest 32-bit value, ties to even, with the
-// range edge made explicit: converting an out-of-range double to float is
-// undefined in C++, so a value at or beyond the halfway point above the largest
-// finite float becomes an infinity of its sign, and one between the largest
-// float and that point becomes the largest float.
-float RoundToFloat(double value)
-{
-    if (std::isnan(value))
-        return std::numeric_limits<float>::quiet_NaN();
-    const double magnitude = std::fabs(value);
-    if (magnitude >= kFloatOverflowFrom)
-        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    if (magnitude > kFloatMax)
-        return value < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
-    return static_cast<float>(value);
-}
-
 }  // namespace
 
-// How a text is read: the number it begins with, the rest ignored.
-// - Blanks before the number are skipped (space, tab, line breaks: ASCII only).
-// - Then an optional sign "+" or "-", then digits with an optional "." as the
-//   decimal point, always ".", whatever the locale; ".5", "5." and "-.5" are
-//   numbers, "." and "-" alone are not.
-// - Then an optional exponent part "e" or "E" with an optional sign and at
-//   least one digit ("1e3", "1E+3", "2.5e-4"); an incomplete one ("1e", "1e+")
-//   is not part of the number, so "1e" is 1.
-// - Whatever follows the number is ignored ("5.9abc" is 5.9). A blank inside the
-//   number ends it ("1 2" is 1). Only ASCII digits count: full-width or
-//   Arabic-Indic digits, "inf", "nan", hexadecimal and "&H" forms are not
-//   numbers, so a text that begins with them is 0.
-// - A text with no number is 0; "-0" is the 32-bit negative zero.
-// The number is first rounded to the nearest 64-bit value (beyond the 64-bit
-// range: an infinity of its sign, below it: a zero of its sign), and that value
-// then to the nearest 32-bit value, ties to even; the two roundings are the
-// rule, and a number that the second carries beyond the 32-bit range becomes an
-// infinity of its sign. The work is linear in the length of the leading number
-// and stops at its end, so no length or content of text can hang or crash it.
 float TextToFloat(const QString& text)
 {
     LeadingNumber number;
@@ -191,17 +166,6 @@ float TextToFloat(const QString& text)
     return RoundToFloat(ToDouble(number));
 }
 
-// The form of a value in a result box, the same in every locale:
-// - Seven significant digits, rounded from the value's exact decimal, ties to
-//   even; trailing zeros after the point are dropped, and the point with them.
-// - Fixed-point form from 0.0001 up to below 10 000 000, with a zero before the
-//   point below 1: "0.2357143", "729.3324", "1500". Beyond that range the
-//   exponent form with "E", a sign and at least two exponent digits, so that no
-//   digit is shown that is not significant: "1.234568E+08", "1E-05". (This is
-//   C's "%.7g" with a capital E.) TextToFloat reads both forms back.
-// - Zero is "0", also the negative zero, since a sign on zero only puzzles.
-// - Infinities are "∞" and "-∞", NaN (which no complete calculation gives) "NaN".
-// - The minus sign is the ASCII "-".
 QString FloatToText(float value)
 {
     if (std::isnan(value))
