@@ -143,7 +143,7 @@ QStringList FamiliesDrawing(const QFont& font, const QString& text)
 
 }  // namespace
 
-class SteelTablePictureTest : public QObject {
+class TestSteelTablePicture : public QObject {
     Q_OBJECT
 
 private slots:
@@ -165,13 +165,13 @@ private:
     QImage picture_;
 };
 
-void SteelTablePictureTest::initTestCase()
+void TestSteelTablePicture::initTestCase()
 {
     picture_ = DrawSteelTablePicture();
     QCOMPARE(picture_.size(), QSize(789, 556));
 }
 
-void SteelTablePictureTest::areaRule_data()
+void TestSteelTablePicture::areaRule_data()
 {
     QTest::addColumn<int>("spacing");
     QTest::addColumn<int>("diameter");
@@ -212,7 +212,7 @@ void SteelTablePictureTest::areaRule_data()
         QTest::addRow("column 12 at %d", 70 + 10 * i) << 70 + 10 * i << 12 << column12[i];
 }
 
-void SteelTablePictureTest::areaRule()
+void TestSteelTablePicture::areaRule()
 {
     QFETCH(int, spacing);
     QFETCH(int, diameter);
@@ -226,7 +226,7 @@ void SteelTablePictureTest::areaRule()
     QCOMPARE(reader.Read(picture_, CellInterior(row, column)), QString::number(area));
 }
 
-void SteelTablePictureTest::digitCountsAtTheExtremes()
+void TestSteelTablePicture::digitCountsAtTheExtremes()
 {
     std::map<int, QList<QPair<int, int>>> byDigits;
     for (int row = 1; row < kRows; ++row)
@@ -240,7 +240,7 @@ void SteelTablePictureTest::digitCountsAtTheExtremes()
     QCOMPARE(byDigits[5], (QList<QPair<int, int>>{{70, 32}, {80, 32}}));
 }
 
-void SteelTablePictureTest::sizeAndColourSet()
+void TestSteelTablePicture::sizeAndColourSet()
 {
     QSet<QRgb> colours;
     for (int y = 0; y < picture_.height(); ++y)
@@ -249,7 +249,7 @@ void SteelTablePictureTest::sizeAndColourSet()
     QCOMPARE(colours, (QSet<QRgb>{kWhite, kBlack, kRed, kGroundEven, kGroundOdd}));
 }
 
-void SteelTablePictureTest::whiteOuterLineAndBlackFrame()
+void TestSteelTablePicture::whiteOuterLineAndBlackFrame()
 {
     const QRect outer = picture_.rect();
     const QRect frame = outer.adjusted(1, 1, -1, -1);
@@ -269,7 +269,7 @@ void SteelTablePictureTest::whiteOuterLineAndBlackFrame()
     QCOMPARE(frame, QRect(QPoint(1, 1), QPoint(787, 554)));
 }
 
-void SteelTablePictureTest::gridLinesExactlyWhereStated()
+void TestSteelTablePicture::gridLinesExactlyWhereStated()
 {
     // Rows black from frame to frame, and columns black from the line under
     // the title band down to the frame: exactly the stated ones.
@@ -305,7 +305,7 @@ void SteelTablePictureTest::gridLinesExactlyWhereStated()
                 QFAIL(qPrintable(QStringLiteral("stray black pixel at %1,%2").arg(x).arg(y)));
 }
 
-void SteelTablePictureTest::checkerboardGround()
+void TestSteelTablePicture::checkerboardGround()
 {
     // Every pixel inside the frame that is neither line nor text is ground of
     // its parity, the title band included.
@@ -325,7 +325,7 @@ void SteelTablePictureTest::checkerboardGround()
     QCOMPARE(picture_.pixel(3, 2), kGroundOdd);
 }
 
-void SteelTablePictureTest::cellTextCentredAndAboveItsLine()
+void TestSteelTablePicture::cellTextCentredAndAboveItsLine()
 {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -344,7 +344,7 @@ void SteelTablePictureTest::cellTextCentredAndAboveItsLine()
     }
 }
 
-void SteelTablePictureTest::cellsReadBackFromThePicture()
+void TestSteelTablePicture::cellsReadBackFromThePicture()
 {
     const DigitReader reader(SteelTableFaces().numbers);
     for (int column = 1; column < kColumns; ++column)
@@ -368,7 +368,7 @@ void SteelTablePictureTest::cellsReadBackFromThePicture()
     QCOMPARE(MaskOf(picture_, CellInterior(0, 0), kRed), MaskOf(heading, heading.rect(), kRed));
 }
 
-void SteelTablePictureTest::titleAndUnit()
+void TestSteelTablePicture::titleAndUnit()
 {
     const QRect band(QPoint(2, 2), QPoint(786, 45));
     const QRect title = RedBox(picture_, QRect(QPoint(2, 2), QPoint(580, 45)));
@@ -396,7 +396,7 @@ void SteelTablePictureTest::titleAndUnit()
     QVERIFY(exponent.bottom() < unit.top() + unit.height() / 2);
 }
 
-void SteelTablePictureTest::faces_data()
+void TestSteelTablePicture::faces_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("text");
@@ -411,7 +411,7 @@ void SteelTablePictureTest::faces_data()
     QTest::newRow("exponent") << fonts.exponent << QStringLiteral("2") << QStringLiteral("DejaVu Serif");
 }
 
-void SteelTablePictureTest::faces()
+void TestSteelTablePicture::faces()
 {
     QFETCH(QFont, font);
     QFETCH(QString, text);
@@ -420,5 +420,5 @@ void SteelTablePictureTest::faces()
     QVERIFY(font.styleStrategy() & QFont::NoAntialias);
 }
 
-QTEST_MAIN(SteelTablePictureTest)
+QTEST_MAIN(TestSteelTablePicture)
 #include "test_steel_table_picture.moc"
