@@ -1,6 +1,7 @@
 // The steel-area table picture: the area rule, then the picture checked pixel
 // by pixel against the stated geometry, with the cells read back from it.
 #include "steel_table_picture.h"
+#include "table_digits.h"
 
 #include <QPainter>
 #include <QRawFont>
@@ -90,22 +91,15 @@ QList<QRect> RedColumnRuns(const QImage& image, const QRect& area)
     return runs;
 }
 
-// Reads the digits of a cell by matching each glyph against the digits of
-// the table's number face; '?' for a glyph that matches none.
+// Reads the digits of a cell by matching each glyph against the table's ten
+// digit bitmaps; '?' for a glyph that matches none.
 class DigitReader {
 public:
-    explicit DigitReader(const QFont& font)
+    DigitReader()
     {
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            QImage scratch(40, 40, QImage::Format_RGB32);
-            scratch.fill(kWhite);
-            {
-                QPainter painter(&scratch);
-                painter.setFont(font);
-                painter.setPen(QColor(kRed));
-                painter.drawText(QPoint(10, 30), QString(QChar::fromLatin1(digit)));
-            }
-            templates_.emplace_back(MaskOf(scratch, scratch.rect(), kRed), digit);
+        for (int digit = 0; digit <= 9; ++digit) {
+            const QImage glyph = TableDigits::Render(digit, kRed).image.convertToFormat(QImage::Format_RGB32);
+            templates_.emplace_back(MaskOf(glyph, glyph.rect(), kRed), static_cast<char>('0' + digit));
         }
     }
 
@@ -169,6 +163,8 @@ void TestSteelTablePicture::initTestCase()
 {
     picture_ = DrawSteelTablePicture();
     QCOMPARE(picture_.size(), QSize(789, 556));
+    if (qEnvironmentVariableIsSet("KESTRAVA_SAVE_TABLE"))
+        picture_.save(qEnvironmentVariable("KESTRAVA_SAVE_TABLE"));
 }
 
 void TestSteelTablePicture::areaRule_data()
@@ -222,7 +218,7 @@ void TestSteelTablePicture::areaRule()
     // The picture shows the same number in that cell.
     const int row = (spacing - 60) / 10;
     const int column = static_cast<int>(std::find(kDiameters.begin(), kDiameters.end(), diameter) - kDiameters.begin()) + 1;
-    const DigitReader reader(SteelTableFaces().numbers);
+    const DigitReader reader;
     QCOMPARE(reader.Read(picture_, CellInterior(row, column)), QString::number(area));
 }
 
@@ -346,7 +342,7 @@ void TestSteelTablePicture::cellTextCentredAndAboveItsLine()
 
 void TestSteelTablePicture::cellsReadBackFromThePicture()
 {
-    const DigitReader reader(SteelTableFaces().numbers);
+    const DigitReader reader;
     for (int column = 1; column < kColumns; ++column)
         QCOMPARE(reader.Read(picture_, CellInterior(0, column)), QString::number(Diameter(column)));
     for (int row = 1; row < kRows; ++row) {
@@ -403,7 +399,6 @@ void TestSteelTablePicture::faces_data()
     QTest::addColumn<QString>("family");
 
     const SteelTableFonts fonts = SteelTableFaces();
-    QTest::newRow("numbers") << fonts.numbers << QStringLiteral("0123456789") << QStringLiteral("WenQuanYi Zen Hei Sharp");
     QTest::newRow("heading") << fonts.heading << QStringLiteral("间距") << QStringLiteral("WenQuanYi Zen Hei Sharp");
     QTest::newRow("title") << fonts.title << QStringLiteral("每米宽不同钢筋间距不同直径钢筋面积表") << QStringLiteral("AR PL UKai CN");
     QTest::newRow("unit label") << fonts.unitLabel << QStringLiteral("单位:") << QStringLiteral("AR PL UKai CN");
