@@ -150,6 +150,7 @@ private slots:
     void gridLinesExactlyWhereStated();
     void checkerboardGround();
     void cellTextCentredAndAboveItsLine();
+    void digitsSixByElevenAtAPitchOfEight();
     void cellsReadBackFromThePicture();
     void titleAndUnit();
     void faces_data();
@@ -340,6 +341,43 @@ void TestSteelTablePicture::cellTextCentredAndAboveItsLine()
     }
 }
 
+void TestSteelTablePicture::digitsSixByElevenAtAPitchOfEight()
+{
+    // Measured on the picture: every number, header included, is a row of
+    // digits each 6 wide and 11 high, 2 blank columns apart, one per digit of
+    // the number, and crisp: inside its ink box only red and the ground of
+    // each pixel's parity.
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = row == 0 ? 1 : 0; column < kColumns; ++column) {
+            const int number = row == 0 ? Diameter(column)
+                               : column == 0 ? Spacing(row)
+                                             : SteelAreaPerMetre(Spacing(row), Diameter(column));
+            const QString where = QStringLiteral("cell %1,%2 (%3)").arg(row).arg(column).arg(number);
+            const QRect cell = CellInterior(row, column);
+            const QList<QRect> digits = RedColumnRuns(picture_, cell);
+            QVERIFY2(digits.size() == QString::number(number).size(), qPrintable(where));
+            for (qsizetype i = 0; i < digits.size(); ++i) {
+                const QRect ink = RedBox(picture_, digits[i]);
+                QVERIFY2(ink.size() == QSize(6, 11),
+                         qPrintable(where + QStringLiteral(" digit %1 is %2 x %3").arg(i).arg(ink.width()).arg(ink.height())));
+                if (i > 0)
+                    QVERIFY2(digits[i].left() - digits[i - 1].left() == 8,
+                             qPrintable(where + QStringLiteral(" pitch %1").arg(digits[i].left() - digits[i - 1].left())));
+            }
+            const QRect box = RedBox(picture_, cell);
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QRgb pixel = picture_.pixel(x, y);
+                    if (pixel != kRed && pixel != ((x + y) % 2 == 0 ? kGroundEven : kGroundOdd))
+                        QFAIL(qPrintable(where + QStringLiteral(" blended pixel at %1,%2").arg(x).arg(y)));
+                }
+        }
+    }
+
+    // The heading of the spacing column keeps its Chinese face: 11 high.
+    QCOMPARE(RedBox(picture_, CellInterior(0, 0)).height(), 11);
+}
+
 void TestSteelTablePicture::cellsReadBackFromThePicture()
 {
     const DigitReader reader;
@@ -373,7 +411,8 @@ void TestSteelTablePicture::titleAndUnit()
 
     // 18 characters about 18 high, one per slot of 24 from x 116 to x 541,
     // y 16 to 33.
-    QVERIFY2(std::abs(title.left() - 116) <= 2 && std::abs(title.right() - 541) <= 2, qPrintable(QStringLiteral("title x %1..%2").arg(title.left()).arg(title.right())));
+    QCOMPARE(title.left(), 116);
+    QCOMPARE(title.right(), 541);
     QVERIFY2(std::abs(title.top() - 16) <= 2 && std::abs(title.bottom() - 33) <= 1, qPrintable(QStringLiteral("title y %1..%2").arg(title.top()).arg(title.bottom())));
     for (int slot = 0; slot < 18; ++slot) {
         const int left = 116 + 24 * slot;
