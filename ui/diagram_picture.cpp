@@ -295,8 +295,7 @@ void DrawLabel(QPainter& painter, const DiagramFonts& fonts, const Label& label)
 void DrawTitle(QPainter& painter, const QFont& font)
 {
     const QString title = QString::fromUtf8(kTitle);
-    const int natural = RenderSpacedInk(title, font, kRed, 0).image.width();
-    const QImage ink = RenderSpacedInk(title, font, kRed, std::max(0, kTitleBox.width() - natural)).image;
+    const QImage ink = RenderInkToWidth(title, font, kRed, kTitleBox.width()).image;
     painter.drawImage(QPoint(kTitleBox.left(), kTitleBox.top() + (kTitleBox.height() - ink.height()) / 2), ink);
     for (const QRect& underline : kTitleUnderlines)
         painter.fillRect(underline, QColor(kRed));
