@@ -166,7 +166,8 @@ constexpr std::array kLabels{
     Label{"Qp", Face::Latin, Turn::Upright, QPoint(675, 72), Anchor::BottomLeft},
     Label{"左右墙,窗线荷载", Face::Chinese, Turn::Upright, QPoint(675, 25), Anchor::BottomLeft},
     Label{"附加集中荷载Ff", Face::Chinese, Turn::Upright, QPoint(806, 93), Anchor::BottomLeft},
-    // Ends two rows above the H dimension's upper tick, which lies under it.
+    // Its ink ends on row 137, a blank row above the H dimension's upper tick
+    // (from row 139), which lies under its middle characters.
     Label{"前墙,窗集中荷载", Face::Chinese, Turn::Upright, QPoint(806, 137), Anchor::BottomLeft},
 };
 
