@@ -18,7 +18,7 @@ constexpr QRgb kGround = qRgb(191, 191, 191);
 constexpr QRgb kGreen = qRgb(0, 255, 0);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-enum class Face { Latin, SectionLetter, Chinese, Title };
+enum class Face { Latin, NarrowLatin, SectionLetter, Chinese, Title };
 
 QFont FontOf(Face face)
 {
@@ -26,6 +26,8 @@ QFont FontOf(Face face)
     switch (face) {
     case Face::Latin:
         return fonts.latin;
+    case Face::NarrowLatin:
+        return fonts.narrowLatin;
     case Face::SectionLetter:
         return fonts.sectionLetter;
     case Face::Chinese:
@@ -128,7 +130,7 @@ const QList<LabelPlace>& LabelPlaces()
         {"Bk above the middle of its line", "Bk", Face::Latin, false, QRect(QPoint(230, 255), QPoint(290, 288))},
         // Section.
         {"Hb turned, left of its line", "Hb", Face::Latin, true, QRect(QPoint(505, 144), QPoint(527, 174))},
-        {"H turned, between free end and line", "H", Face::Latin, true, QRect(QPoint(799, 144), QPoint(871, 155))},
+        {"H turned, between free end and line", "H", Face::NarrowLatin, true, QRect(QPoint(799, 144), QPoint(871, 155))},
         {"Bb above the line, over the lintel", "Bb", Face::Latin, false, QRect(QPoint(634, 200), QPoint(671, 239))},
         {"L above the line, over the projection", "L", Face::Latin, false, QRect(QPoint(673, 200), QPoint(797, 239))},
         {"Qg above the lowest band", "Qg", Face::Latin, false, QRect(QPoint(672, 96), QPoint(760, 123))},
@@ -171,6 +173,8 @@ private slots:
     void titleUnderlines();
     void statedTextBoxes_data();
     void statedTextBoxes();
+    void turnedHBetweenItsExtensionLines();
+    void noTextTouchesALine();
     void labelsSayTheirTextInTheirPlace_data();
     void labelsSayTheirTextInTheirPlace();
     void noRedOutsideTheTexts();
@@ -205,6 +209,8 @@ void TestDiagramPicture::facesAreInstalledAndCoverTheirTexts_data()
     QTest::addColumn<QString>("texts");
     QTest::newRow("Latin labels: DejaVu Serif")
         << int(Face::Latin) << "DejaVu Serif" << int(QFontDatabase::Latin) << "BbyqzkHLQgp";
+    QTest::newRow("narrow Latin label: DejaVu Serif")
+        << int(Face::NarrowLatin) << "DejaVu Serif" << int(QFontDatabase::Latin) << "H";
     QTest::newRow("section letters: DejaVu Serif")
         << int(Face::SectionLetter) << "DejaVu Serif" << int(QFontDatabase::Latin) << "A";
     QTest::newRow("Chinese labels: WenQuanYi Zen Hei Sharp")
@@ -229,7 +235,7 @@ void TestDiagramPicture::facesAreInstalledAndCoverTheirTexts()
     // Every character comes from that face, none from a fallback.
     for (const QChar c : texts)
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
-    if (Face(face) == Face::Latin || Face(face) == Face::SectionLetter)
+    if (Face(face) == Face::Latin || Face(face) == Face::NarrowLatin || Face(face) == Face::SectionLetter)
         QVERIFY2(QFontInfo(font).styleName().contains(QLatin1String("Condensed")),
                  "the narrow serif comes from the condensed face (fonts-dejavu-extra)");
 }
@@ -487,13 +493,40 @@ void TestDiagramPicture::statedTextBoxes()
 {
     QFETCH(QRect, box);
     QFETCH(QRect, surrounding);
+    // The ink fills the box exactly, from edge to edge.
     const QRect ink = RedBox(picture_, surrounding);
-    QVERIFY(!ink.isEmpty());
-    QVERIFY2(box.contains(ink), qPrintable(QStringLiteral("ink x %1..%2, y %3..%4")
-                                               .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom())));
-    // And fills it, give or take a pixel or two on each side.
-    QVERIFY(ink.width() >= box.width() - 2);
-    QVERIFY(ink.height() >= box.height() - 2);
+    QVERIFY2(ink == box, qPrintable(QStringLiteral("ink x %1..%2, y %3..%4")
+                                        .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom())));
+}
+
+void TestDiagramPicture::turnedHBetweenItsExtensionLines()
+{
+    // The H dimension: line at x 872, extension lines at y 143 and y 156 from
+    // x 849. The label stands just left of the line, inside the extension
+    // lines' mouth, a blank pixel clear of both of them; the lower tick, which
+    // reaches left of the line on rows 152 to 155, must stay clear as well.
+    const QRect ink = RedBox(picture_, QRect(QPoint(810, 140), QPoint(914, 170)));
+    const QString where = QStringLiteral("H at x %1..%2, y %3..%4").arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom());
+    QVERIFY2(ink.top() >= 145 && ink.bottom() <= 154, qPrintable(where));
+    QVERIFY2(ink.left() >= 849 && ink.right() < 872, qPrintable(where));
+    QVERIFY2(872 - ink.right() <= 8, qPrintable(where + QStringLiteral(": not just left of its line")));
+    QVERIFY2(ink.width() > ink.height(), qPrintable(where + QStringLiteral(": not turned")));
+}
+
+void TestDiagramPicture::noTextTouchesALine()
+{
+    // Not even corner to corner: no red pixel has a green neighbour. This
+    // keeps the front-wall load clear of the H dimension's upper tick below
+    // it and the turned H clear of its lines and ticks.
+    for (int y = 1; y < picture_.height() - 1; ++y)
+        for (int x = 1; x < picture_.width() - 1; ++x) {
+            if (picture_.pixel(x, y) != kRed)
+                continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (picture_.pixel(x + dx, y + dy) == kGreen)
+                        QFAIL(qPrintable(QStringLiteral("red (%1, %2) touches green (%3, %4)").arg(x).arg(y).arg(x + dx).arg(y + dy)));
+        }
 }
 
 void TestDiagramPicture::labelsSayTheirTextInTheirPlace_data()

@@ -110,7 +110,7 @@ QStringList TextsOf(const QWidget& form)
 
 }  // namespace
 
-class ReferenceWindowsTest : public QObject {
+class TestReferenceWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -129,7 +129,7 @@ private slots:
     void programRunsUntilLastWindowClosed();
 };
 
-void ReferenceWindowsTest::cleanup()
+void TestReferenceWindows::cleanup()
 {
     // Every test starts with no window open.
     QList<QPointer<QWidget>> windows;
@@ -147,9 +147,9 @@ static void AddWindowRows()
     QTest::newRow("Form3 steel table") << QStringLiteral("Form3");
 }
 
-void ReferenceWindowsTest::firstPressCreatesCentredWindow_data() { AddWindowRows(); }
+void TestReferenceWindows::firstPressCreatesCentredWindow_data() { AddWindowRows(); }
 
-void ReferenceWindowsTest::firstPressCreatesCentredWindow()
+void TestReferenceWindows::firstPressCreatesCentredWindow()
 {
     QFETCH(QString, name);
     const Expected expected = ExpectedOf(name);
@@ -176,9 +176,9 @@ void ReferenceWindowsTest::firstPressCreatesCentredWindow()
     QVERIFY(icon != other->windowIcon().pixmap(32, 32).toImage());
 }
 
-void ReferenceWindowsTest::secondPressBringsTheSameWindowToFront_data() { AddWindowRows(); }
+void TestReferenceWindows::secondPressBringsTheSameWindowToFront_data() { AddWindowRows(); }
 
-void ReferenceWindowsTest::secondPressBringsTheSameWindowToFront()
+void TestReferenceWindows::secondPressBringsTheSameWindowToFront()
 {
     QFETCH(QString, name);
     const QString otherName = name == QLatin1String("Form2") ? QStringLiteral("Form3") : QStringLiteral("Form2");
@@ -210,9 +210,9 @@ void ReferenceWindowsTest::secondPressBringsTheSameWindowToFront()
     QVERIFY(other->isVisible());
 }
 
-void ReferenceWindowsTest::pressAfterCloseRecreatesCentredAtInitialSize_data() { AddWindowRows(); }
+void TestReferenceWindows::pressAfterCloseRecreatesCentredAtInitialSize_data() { AddWindowRows(); }
 
-void ReferenceWindowsTest::pressAfterCloseRecreatesCentredAtInitialSize()
+void TestReferenceWindows::pressAfterCloseRecreatesCentredAtInitialSize()
 {
     QFETCH(QString, name);
 
@@ -230,7 +230,7 @@ void ReferenceWindowsTest::pressAfterCloseRecreatesCentredAtInitialSize()
     QCOMPARE(QApplication::activeWindow(), window.data());
 }
 
-void ReferenceWindowsTest::bothWindowsOpenTogetherEachOnce()
+void TestReferenceWindows::bothWindowsOpenTogetherEachOnce()
 {
     QPointer<PictureWindow> diagram;
     QPointer<PictureWindow> table;
@@ -242,9 +242,9 @@ void ReferenceWindowsTest::bothWindowsOpenTogetherEachOnce()
     QCOMPARE(VisibleTopLevels(QStringLiteral("Form3")), QList<QWidget*>{table.data()});
 }
 
-void ReferenceWindowsTest::pictureAtTopLeftUnscaled_data() { AddWindowRows(); }
+void TestReferenceWindows::pictureAtTopLeftUnscaled_data() { AddWindowRows(); }
 
-void ReferenceWindowsTest::pictureAtTopLeftUnscaled()
+void TestReferenceWindows::pictureAtTopLeftUnscaled()
 {
     QFETCH(QString, name);
 
@@ -263,7 +263,7 @@ void ReferenceWindowsTest::pictureAtTopLeftUnscaled()
     QTRY_COMPARE(GrabFromScreen(*window), PictureOnBackground(QSize(1200, 900), picture, background));
 }
 
-void ReferenceWindowsTest::commandButtonsOpenOneWindowEachAndChangeNothing()
+void TestReferenceWindows::commandButtonsOpenOneWindowEachAndChangeNothing()
 {
     auto* form1 = new MainWindow;
     form1->show();
@@ -295,7 +295,7 @@ void ReferenceWindowsTest::commandButtonsOpenOneWindowEachAndChangeNothing()
     QVERIFY(form1->isVisible());
 }
 
-void ReferenceWindowsTest::programRunsUntilLastWindowClosed_data()
+void TestReferenceWindows::programRunsUntilLastWindowClosed_data()
 {
     QTest::addColumn<QStringList>("opened");
     QTest::newRow("Form2 left open") << QStringList{QStringLiteral("Command1")};
@@ -303,7 +303,7 @@ void ReferenceWindowsTest::programRunsUntilLastWindowClosed_data()
     QTest::newRow("both left open") << QStringList{QStringLiteral("Command1"), QStringLiteral("Command2")};
 }
 
-void ReferenceWindowsTest::programRunsUntilLastWindowClosed()
+void TestReferenceWindows::programRunsUntilLastWindowClosed()
 {
     QFETCH(QStringList, opened);
     QVERIFY(QApplication::quitOnLastWindowClosed());
@@ -352,5 +352,5 @@ void ReferenceWindowsTest::programRunsUntilLastWindowClosed()
         QTRY_VERIFY(reference.isNull());
 }
 
-QTEST_MAIN(ReferenceWindowsTest)
+QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"

@@ -1,6 +1,7 @@
 // The steel-area table picture: the area rule, then the picture checked pixel
 // by pixel against the stated geometry, with the cells read back from it.
 #include "steel_table_picture.h"
+#include "table_digits.h"
 
 #include <QPainter>
 #include <QRawFont>
@@ -90,22 +91,15 @@ QList<QRect> RedColumnRuns(const QImage& image, const QRect& area)
     return runs;
 }
 
-// Reads the digits of a cell by matching each glyph against the digits of
-// the table's number face; '?' for a glyph that matches none.
+// Reads the digits of a cell by matching each glyph against the table's ten
+// digit bitmaps; '?' for a glyph that matches none.
 class DigitReader {
 public:
-    explicit DigitReader(const QFont& font)
+    DigitReader()
     {
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            QImage scratch(40, 40, QImage::Format_RGB32);
-            scratch.fill(kWhite);
-            {
-                QPainter painter(&scratch);
-                painter.setFont(font);
-                painter.setPen(QColor(kRed));
-                painter.drawText(QPoint(10, 30), QString(QChar::fromLatin1(digit)));
-            }
-            templates_.emplace_back(MaskOf(scratch, scratch.rect(), kRed), digit);
+        for (int digit = 0; digit <= 9; ++digit) {
+            const QImage glyph = TableDigits::Render(digit, kRed).image.convertToFormat(QImage::Format_RGB32);
+            templates_.emplace_back(MaskOf(glyph, glyph.rect(), kRed), static_cast<char>('0' + digit));
         }
     }
 
@@ -143,7 +137,7 @@ QStringList FamiliesDrawing(const QFont& font, const QString& text)
 
 }  // namespace
 
-class SteelTablePictureTest : public QObject {
+class TestSteelTablePicture : public QObject {
     Q_OBJECT
 
 private slots:
@@ -156,6 +150,7 @@ private slots:
     void gridLinesExactlyWhereStated();
     void checkerboardGround();
     void cellTextCentredAndAboveItsLine();
+    void digitsSixByElevenAtAPitchOfEight();
     void cellsReadBackFromThePicture();
     void titleAndUnit();
     void faces_data();
@@ -165,13 +160,15 @@ private:
     QImage picture_;
 };
 
-void SteelTablePictureTest::initTestCase()
+void TestSteelTablePicture::initTestCase()
 {
     picture_ = DrawSteelTablePicture();
     QCOMPARE(picture_.size(), QSize(789, 556));
+    if (qEnvironmentVariableIsSet("KESTRAVA_SAVE_TABLE"))
+        picture_.save(qEnvironmentVariable("KESTRAVA_SAVE_TABLE"));
 }
 
-void SteelTablePictureTest::areaRule_data()
+void TestSteelTablePicture::areaRule_data()
 {
     QTest::addColumn<int>("spacing");
     QTest::addColumn<int>("diameter");
@@ -212,7 +209,7 @@ void SteelTablePictureTest::areaRule_data()
         QTest::addRow("column 12 at %d", 70 + 10 * i) << 70 + 10 * i << 12 << column12[i];
 }
 
-void SteelTablePictureTest::areaRule()
+void TestSteelTablePicture::areaRule()
 {
     QFETCH(int, spacing);
     QFETCH(int, diameter);
@@ -222,11 +219,11 @@ void SteelTablePictureTest::areaRule()
     // The picture shows the same number in that cell.
     const int row = (spacing - 60) / 10;
     const int column = static_cast<int>(std::find(kDiameters.begin(), kDiameters.end(), diameter) - kDiameters.begin()) + 1;
-    const DigitReader reader(SteelTableFaces().numbers);
+    const DigitReader reader;
     QCOMPARE(reader.Read(picture_, CellInterior(row, column)), QString::number(area));
 }
 
-void SteelTablePictureTest::digitCountsAtTheExtremes()
+void TestSteelTablePicture::digitCountsAtTheExtremes()
 {
     std::map<int, QList<QPair<int, int>>> byDigits;
     for (int row = 1; row < kRows; ++row)
@@ -240,7 +237,7 @@ void SteelTablePictureTest::digitCountsAtTheExtremes()
     QCOMPARE(byDigits[5], (QList<QPair<int, int>>{{70, 32}, {80, 32}}));
 }
 
-void SteelTablePictureTest::sizeAndColourSet()
+void TestSteelTablePicture::sizeAndColourSet()
 {
     QSet<QRgb> colours;
     for (int y = 0; y < picture_.height(); ++y)
@@ -249,7 +246,7 @@ void SteelTablePictureTest::sizeAndColourSet()
     QCOMPARE(colours, (QSet<QRgb>{kWhite, kBlack, kRed, kGroundEven, kGroundOdd}));
 }
 
-void SteelTablePictureTest::whiteOuterLineAndBlackFrame()
+void TestSteelTablePicture::whiteOuterLineAndBlackFrame()
 {
     const QRect outer = picture_.rect();
     const QRect frame = outer.adjusted(1, 1, -1, -1);
@@ -269,7 +266,7 @@ void SteelTablePictureTest::whiteOuterLineAndBlackFrame()
     QCOMPARE(frame, QRect(QPoint(1, 1), QPoint(787, 554)));
 }
 
-void SteelTablePictureTest::gridLinesExactlyWhereStated()
+void TestSteelTablePicture::gridLinesExactlyWhereStated()
 {
     // Rows black from frame to frame, and columns black from the line under
     // the title band down to the frame: exactly the stated ones.
@@ -305,7 +302,7 @@ void SteelTablePictureTest::gridLinesExactlyWhereStated()
                 QFAIL(qPrintable(QStringLiteral("stray black pixel at %1,%2").arg(x).arg(y)));
 }
 
-void SteelTablePictureTest::checkerboardGround()
+void TestSteelTablePicture::checkerboardGround()
 {
     // Every pixel inside the frame that is neither line nor text is ground of
     // its parity, the title band included.
@@ -325,7 +322,7 @@ void SteelTablePictureTest::checkerboardGround()
     QCOMPARE(picture_.pixel(3, 2), kGroundOdd);
 }
 
-void SteelTablePictureTest::cellTextCentredAndAboveItsLine()
+void TestSteelTablePicture::cellTextCentredAndAboveItsLine()
 {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -344,9 +341,46 @@ void SteelTablePictureTest::cellTextCentredAndAboveItsLine()
     }
 }
 
-void SteelTablePictureTest::cellsReadBackFromThePicture()
+void TestSteelTablePicture::digitsSixByElevenAtAPitchOfEight()
 {
-    const DigitReader reader(SteelTableFaces().numbers);
+    // Measured on the picture: every number, header included, is a row of
+    // digits each 6 wide and 11 high, 2 blank columns apart, one per digit of
+    // the number, and crisp: inside its ink box only red and the ground of
+    // each pixel's parity.
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = row == 0 ? 1 : 0; column < kColumns; ++column) {
+            const int number = row == 0 ? Diameter(column)
+                               : column == 0 ? Spacing(row)
+                                             : SteelAreaPerMetre(Spacing(row), Diameter(column));
+            const QString where = QStringLiteral("cell %1,%2 (%3)").arg(row).arg(column).arg(number);
+            const QRect cell = CellInterior(row, column);
+            const QList<QRect> digits = RedColumnRuns(picture_, cell);
+            QVERIFY2(digits.size() == QString::number(number).size(), qPrintable(where));
+            for (qsizetype i = 0; i < digits.size(); ++i) {
+                const QRect ink = RedBox(picture_, digits[i]);
+                QVERIFY2(ink.size() == QSize(6, 11),
+                         qPrintable(where + QStringLiteral(" digit %1 is %2 x %3").arg(i).arg(ink.width()).arg(ink.height())));
+                if (i > 0)
+                    QVERIFY2(digits[i].left() - digits[i - 1].left() == 8,
+                             qPrintable(where + QStringLiteral(" pitch %1").arg(digits[i].left() - digits[i - 1].left())));
+            }
+            const QRect box = RedBox(picture_, cell);
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QRgb pixel = picture_.pixel(x, y);
+                    if (pixel != kRed && pixel != ((x + y) % 2 == 0 ? kGroundEven : kGroundOdd))
+                        QFAIL(qPrintable(where + QStringLiteral(" blended pixel at %1,%2").arg(x).arg(y)));
+                }
+        }
+    }
+
+    // The heading of the spacing column keeps its Chinese face: 11 high.
+    QCOMPARE(RedBox(picture_, CellInterior(0, 0)).height(), 11);
+}
+
+void TestSteelTablePicture::cellsReadBackFromThePicture()
+{
+    const DigitReader reader;
     for (int column = 1; column < kColumns; ++column)
         QCOMPARE(reader.Read(picture_, CellInterior(0, column)), QString::number(Diameter(column)));
     for (int row = 1; row < kRows; ++row) {
@@ -368,7 +402,7 @@ void SteelTablePictureTest::cellsReadBackFromThePicture()
     QCOMPARE(MaskOf(picture_, CellInterior(0, 0), kRed), MaskOf(heading, heading.rect(), kRed));
 }
 
-void SteelTablePictureTest::titleAndUnit()
+void TestSteelTablePicture::titleAndUnit()
 {
     const QRect band(QPoint(2, 2), QPoint(786, 45));
     const QRect title = RedBox(picture_, QRect(QPoint(2, 2), QPoint(580, 45)));
@@ -377,7 +411,8 @@ void SteelTablePictureTest::titleAndUnit()
 
     // 18 characters about 18 high, one per slot of 24 from x 116 to x 541,
     // y 16 to 33.
-    QVERIFY2(std::abs(title.left() - 116) <= 2 && std::abs(title.right() - 541) <= 2, qPrintable(QStringLiteral("title x %1..%2").arg(title.left()).arg(title.right())));
+    QCOMPARE(title.left(), 116);
+    QCOMPARE(title.right(), 541);
     QVERIFY2(std::abs(title.top() - 16) <= 2 && std::abs(title.bottom() - 33) <= 1, qPrintable(QStringLiteral("title y %1..%2").arg(title.top()).arg(title.bottom())));
     for (int slot = 0; slot < 18; ++slot) {
         const int left = 116 + 24 * slot;
@@ -396,14 +431,13 @@ void SteelTablePictureTest::titleAndUnit()
     QVERIFY(exponent.bottom() < unit.top() + unit.height() / 2);
 }
 
-void SteelTablePictureTest::faces_data()
+void TestSteelTablePicture::faces_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("family");
 
     const SteelTableFonts fonts = SteelTableFaces();
-    QTest::newRow("numbers") << fonts.numbers << QStringLiteral("0123456789") << QStringLiteral("WenQuanYi Zen Hei Sharp");
     QTest::newRow("heading") << fonts.heading << QStringLiteral("间距") << QStringLiteral("WenQuanYi Zen Hei Sharp");
     QTest::newRow("title") << fonts.title << QStringLiteral("每米宽不同钢筋间距不同直径钢筋面积表") << QStringLiteral("AR PL UKai CN");
     QTest::newRow("unit label") << fonts.unitLabel << QStringLiteral("单位:") << QStringLiteral("AR PL UKai CN");
@@ -411,7 +445,7 @@ void SteelTablePictureTest::faces_data()
     QTest::newRow("exponent") << fonts.exponent << QStringLiteral("2") << QStringLiteral("DejaVu Serif");
 }
 
-void SteelTablePictureTest::faces()
+void TestSteelTablePicture::faces()
 {
     QFETCH(QFont, font);
     QFETCH(QString, text);
@@ -420,5 +454,5 @@ void SteelTablePictureTest::faces()
     QVERIFY(font.styleStrategy() & QFont::NoAntialias);
 }
 
-QTEST_MAIN(SteelTablePictureTest)
+QTEST_MAIN(TestSteelTablePicture)
 #include "test_steel_table_picture.moc"

@@ -132,7 +132,7 @@ constexpr int kTickHalfWidth = 1;
 
 // ---- Texts ----
 
-enum class Face { Latin, SectionLetter, Chinese };
+enum class Face { Latin, NarrowLatin, SectionLetter, Chinese };
 enum class Turn { Upright, Turned };  // Turned: 90° anticlockwise, read upward
 
 // Which point of a label's ink box its anchor gives.
@@ -155,17 +155,20 @@ constexpr std::array kLabels{
     Label{"A", Face::SectionLetter, Turn::Upright, QPoint(302, 19), Anchor::LeftMiddle},
     Label{"A", Face::SectionLetter, Turn::Upright, QPoint(302, 233), Anchor::LeftMiddle},
     Label{"Bk", Face::Latin, Turn::Upright, QPoint(260, 285), Anchor::BottomCentre},
-    // Section. "H" stands before the mouth of its extension lines, which lie
-    // closer together than the label is long.
+    // Section. "H" stands between its extension lines, which lie only 12
+    // pixels apart, in a narrower face; it keeps a blank pixel from both
+    // extension lines and from the lower tick, which reaches left of the line.
     Label{"Hb", Face::Latin, Turn::Turned, QPoint(524, 159), Anchor::RightMiddle},
-    Label{"H", Face::Latin, Turn::Turned, QPoint(845, 149), Anchor::RightMiddle},
+    Label{"H", Face::NarrowLatin, Turn::Turned, QPoint(865, 150), Anchor::RightMiddle},
     Label{"Bb", Face::Latin, Turn::Upright, QPoint(652, 236), Anchor::BottomCentre},
     Label{"L", Face::Latin, Turn::Upright, QPoint(735, 236), Anchor::BottomCentre},
     Label{"Qg", Face::Latin, Turn::Upright, QPoint(675, 120), Anchor::BottomLeft},
     Label{"Qp", Face::Latin, Turn::Upright, QPoint(675, 72), Anchor::BottomLeft},
     Label{"左右墙,窗线荷载", Face::Chinese, Turn::Upright, QPoint(675, 25), Anchor::BottomLeft},
     Label{"附加集中荷载Ff", Face::Chinese, Turn::Upright, QPoint(806, 93), Anchor::BottomLeft},
-    Label{"前墙,窗集中荷载", Face::Chinese, Turn::Upright, QPoint(806, 139), Anchor::BottomLeft},
+    // Its ink ends on row 137, a blank row above the H dimension's upper tick
+    // (from row 139), which lies under its middle characters.
+    Label{"前墙,窗集中荷载", Face::Chinese, Turn::Upright, QPoint(806, 137), Anchor::BottomLeft},
 };
 
 // The title, its ink spread to fill the box, and its double underline.
@@ -186,6 +189,8 @@ const QFont& FontOf(const DiagramFonts& fonts, Face face)
     switch (face) {
     case Face::Latin:
         return fonts.latin;
+    case Face::NarrowLatin:
+        return fonts.narrowLatin;
     case Face::SectionLetter:
         return fonts.sectionLetter;
     case Face::Chinese:
@@ -291,8 +296,7 @@ void DrawLabel(QPainter& painter, const DiagramFonts& fonts, const Label& label)
 void DrawTitle(QPainter& painter, const QFont& font)
 {
     const QString title = QString::fromUtf8(kTitle);
-    const int natural = RenderSpacedInk(title, font, kRed, 0).image.width();
-    const QImage ink = RenderSpacedInk(title, font, kRed, std::max(0, kTitleBox.width() - natural)).image;
+    const QImage ink = RenderInkToWidth(title, font, kRed, kTitleBox.width()).image;
     painter.drawImage(QPoint(kTitleBox.left(), kTitleBox.top() + (kTitleBox.height() - ink.height()) / 2), ink);
     for (const QRect& underline : kTitleUnderlines)
         painter.fillRect(underline, QColor(kRed));
@@ -327,14 +331,16 @@ void DrawSection(QPainter& painter)
 
 DiagramFonts DiagramFaces()
 {
-    // The serif is set narrow, its condensed face drawn at 70 % width, so that
-    // two or three letters fit the short dimension lines.
-    constexpr int kNarrow = 70;
+    // The serif is set narrow, its condensed face drawn at about 70 % width,
+    // so that two or three letters fit the short dimension lines. At 21 px
+    // and 69 % the turned "Bb" is 16 × 18 and "Bqq" 19 × 28 pixels, the
+    // boxes they stand in; at 62 % "H" is 10 pixels wide.
     return DiagramFonts{
-        CrispFont(Fonts::kSerifFamilies, 20, kNarrow),    // capitals 15 px high
-        CrispFont(Fonts::kSerifFamilies, 30, kNarrow),    // capital 22 px high
-        CrispFont(Fonts::kSharpFamilies, 15),             // characters 14 px high
-        CrispFont(Fonts::kThinSongFamilies, 38),          // characters 36 px high
+        .latin = CrispFont(Fonts::kSerifFamilies, 21, 69),          // capitals 15 px high
+        .narrowLatin = CrispFont(Fonts::kSerifFamilies, 21, 62),    // the same, narrower
+        .sectionLetter = CrispFont(Fonts::kSerifFamilies, 30, 70),  // capital 22 px high
+        .chinese = CrispFont(Fonts::kSharpFamilies, 15),            // characters 14 px high
+        .title = CrispFont(Fonts::kThinSongFamilies, 39),           // characters 37 px high
     };
 }
 

@@ -12,6 +12,7 @@ QImage DrawDiagramPicture();
 // each text pixel is either the text colour or untouched ground.
 struct DiagramFonts {
     QFont latin;          // the symbols beside the dimension lines and loads
+    QFont narrowLatin;    // "H", turned between its close extension lines
     QFont sectionLetter;  // the two "A" of the section marks
     QFont chinese;        // the load descriptions
     QFont title;          // the title under both views

@@ -19,7 +19,9 @@ struct InkText {
 // `text` in `font` and `colour`, drawn in one piece.
 InkText RenderInk(const QString& text, const QFont& font, QRgb colour);
 
-// The same drawn character by character, the characters after the first moved
-// right by `spread` pixels in all, shared out evenly between the gaps: letter
-// spacing without scaling any letter.
-InkText RenderSpacedInk(const QString& text, const QFont& font, QRgb colour, int spread);
+// The same drawn character by character and spaced so that its ink is
+// `width` pixels wide: the characters after the first move right by the
+// missing width, shared out evenly between the gaps, and no letter is scaled.
+// A text whose own ink is wider already keeps its natural spacing. Each
+// character is rendered once; measuring and placing use those images.
+InkText RenderInkToWidth(const QString& text, const QFont& font, QRgb colour, int width);

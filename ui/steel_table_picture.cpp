@@ -2,14 +2,16 @@
 
 #include "fonts.h"
 #include "ink_text.h"
+#include "table_digits.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -68,33 +70,22 @@ constexpr int kExponentGap = 1;  // blank columns between "MM" and "2"
 const QString kSpacingHeading = QStringLiteral("间距");
 
 
-// The pixels that drawing `text` at origin (0, 0) covers.
-QRect InkBox(const QFont& font, const QString& text)
-{
-    return RenderInk(text, font, kRed).box();
-}
-
-// Draws `text` so that its pixels start at column `left` and end on row
+// Draws a text's ink so that its pixels start at column `left` and end on row
 // `bottom`; gives the pixels it covered.
-QRect DrawTextInk(QPainter& painter, const QFont& font, const QString& text, int left, int bottom)
+QRect PlaceInk(QPainter& painter, const InkText& ink, int left, int bottom)
 {
-    const QRect ink = InkBox(font, text);
-    const QPoint origin(left - ink.left(), bottom - ink.bottom());
-    painter.setFont(font);
-    painter.drawText(origin, text);
-    return ink.translated(origin);
+    const QRect placed(QPoint(left, bottom - ink.image.height() + 1), ink.image.size());
+    painter.drawImage(placed.topLeft(), ink.image);
+    return placed;
 }
 
-// Draws `text` centred across the inside of the cell between the vertical
-// lines `leftLine` and `rightLine`, its last pixel row kTextGapBelow rows
-// above the line `bottomLine` under the row.
-void DrawInCell(QPainter& painter, const QFont& font, const QString& text,
-                int leftLine, int rightLine, int bottomLine)
+// Draws a text's ink centred across the inside of the cell between the
+// vertical lines `leftLine` and `rightLine`, its last pixel row kTextGapBelow
+// rows above the line `bottomLine` under the row.
+void DrawInCell(QPainter& painter, const InkText& ink, int leftLine, int rightLine, int bottomLine)
 {
     const int innerWidth = rightLine - leftLine - 1;
-    const int inkWidth = InkBox(font, text).width();
-    DrawTextInk(painter, font, text, leftLine + 1 + (innerWidth - inkWidth) / 2,
-                bottomLine - 1 - kTextGapBelow);
+    PlaceInk(painter, ink, leftLine + 1 + (innerWidth - ink.image.width()) / 2, bottomLine - 1 - kTextGapBelow);
 }
 
 int LineBelow(int row)
@@ -145,56 +136,62 @@ void DrawLines(QPainter& painter)
         painter.fillRect(QRect(x, top, 1, kFrameBottom - top + 1), QColor(kBlack));
 }
 
-void DrawTitle(QPainter& painter, const SteelTableFonts& fonts)
+void DrawTitle(QPainter& painter, const QFont& font)
 {
-    // All characters share one baseline, placed so that the lowest of them
-    // ends on kTitleBottom.
-    int lowest = 0;
+    std::vector<InkText> characters;
     for (QChar character : kTitle)
-        lowest = std::max(lowest, InkBox(fonts.title, QString(character)).bottom());
+        characters.push_back(RenderInk(QString(character), font, kRed));
+
+    // All characters share one baseline, placed so that the lowest of them
+    // ends on kTitleBottom. Each is centred in its slot, an odd spare column
+    // going to the left, so that the first and the last slot are filled to
+    // their outer edges.
+    int lowest = 0;
+    for (const InkText& ink : characters)
+        lowest = std::max(lowest, ink.box().bottom());
     const int baseline = kTitleBottom - lowest;
 
-    painter.setFont(fonts.title);
-    for (int i = 0; i < kTitle.size(); ++i) {
-        const QString character(kTitle[i]);
-        const QRect ink = InkBox(fonts.title, character);
-        const int slotLeft = kTitleLeft + kTitlePitch * i;
-        painter.drawText(QPoint(slotLeft + (kTitleSlotWidth - ink.width()) / 2 - ink.left(), baseline),
-                         character);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const InkText& ink = characters[i];
+        const int slotLeft = kTitleLeft + kTitlePitch * static_cast<int>(i);
+        const int left = slotLeft + (kTitleSlotWidth - ink.image.width() + 1) / 2;
+        painter.drawImage(QPoint(left, baseline + ink.box().top()), ink.image);
     }
 }
 
 void DrawUnit(QPainter& painter, const SteelTableFonts& fonts)
 {
-    const QRect label = DrawTextInk(painter, fonts.unitLabel, kUnitLabel, kUnitLeft, kTitleBottom);
-    const QRect unit = DrawTextInk(painter, fonts.unit, kUnit, label.right() + 1 + kUnitGap, kTitleBottom);
+    const QRect label = PlaceInk(painter, RenderInk(kUnitLabel, fonts.unitLabel, kRed), kUnitLeft, kTitleBottom);
+    const QRect unit = PlaceInk(painter, RenderInk(kUnit, fonts.unit, kRed), label.right() + 1 + kUnitGap,
+                                kTitleBottom);
     // The exponent hangs from the top of the line.
-    const QRect exponentInk = InkBox(fonts.exponent, kExponent);
+    const InkText exponent = RenderInk(kExponent, fonts.exponent, kRed);
     const int top = std::min(label.top(), unit.top());
-    DrawTextInk(painter, fonts.exponent, kExponent, unit.right() + 1 + kExponentGap,
-                top + exponentInk.height() - 1);
+    PlaceInk(painter, exponent, unit.right() + 1 + kExponentGap, top + exponent.image.height() - 1);
+}
+
+void DrawNumberInCell(QPainter& painter, int number, int row, int column)
+{
+    DrawInCell(painter, TableDigits::Render(number, kRed), LineLeftOf(column), LineRightOf(column), LineBelow(row));
 }
 
 void DrawHeader(QPainter& painter, const SteelTableFonts& fonts)
 {
-    DrawInCell(painter, fonts.heading, kSpacingHeading, LineLeftOf(0), LineRightOf(0), LineBelow(0));
+    DrawInCell(painter, RenderInk(kSpacingHeading, fonts.heading, kRed), LineLeftOf(0), LineRightOf(0),
+               LineBelow(0));
     for (int column = 1; column <= static_cast<int>(kDiameters.size()); ++column)
-        DrawInCell(painter, fonts.numbers, QString::number(kDiameters[static_cast<std::size_t>(column - 1)]),
-                   LineLeftOf(column), LineRightOf(column), LineBelow(0));
+        DrawNumberInCell(painter, kDiameters[static_cast<std::size_t>(column - 1)], 0, column);
 }
 
-void DrawCells(QPainter& painter, const SteelTableFonts& fonts)
+void DrawCells(QPainter& painter)
 {
     for (int dataRow = 0; dataRow < kSpacingRows; ++dataRow) {
         const int row = dataRow + 1;
         const int spacing = SpacingOfRow(dataRow);
-        DrawInCell(painter, fonts.numbers, QString::number(spacing), LineLeftOf(0), LineRightOf(0),
-                   LineBelow(row));
-        for (int column = 1; column <= static_cast<int>(kDiameters.size()); ++column) {
-            const int diameter = kDiameters[static_cast<std::size_t>(column - 1)];
-            DrawInCell(painter, fonts.numbers, QString::number(SteelAreaPerMetre(spacing, diameter)),
-                       LineLeftOf(column), LineRightOf(column), LineBelow(row));
-        }
+        DrawNumberInCell(painter, spacing, row, 0);
+        for (int column = 1; column <= static_cast<int>(kDiameters.size()); ++column)
+            DrawNumberInCell(painter, SteelAreaPerMetre(spacing, kDiameters[static_cast<std::size_t>(column - 1)]),
+                             row, column);
     }
 }
 
@@ -211,12 +208,11 @@ int SteelAreaPerMetre(int spacing, int diameter)
 
 SteelTableFonts SteelTableFaces()
 {
-    // Sizes chosen for the ink they give: digits 7 wide and 11 high at a
-    // pitch of 9; Chinese 11 high at a pitch of 12; title characters up to 18
-    // high, the Kai face emboldened to stand in for a heavy brush script;
-    // "单位:" and "MM" 13 and 12 high.
+    // Sizes chosen for the ink they give: Chinese 11 high at a pitch of 12;
+    // title characters up to 18 high, the Kai face emboldened to stand in for
+    // a heavy brush script; "单位:" and "MM" 13 and 12 high. The numbers are
+    // drawn from the table's own digit bitmaps.
     return SteelTableFonts{
-        .numbers = Fonts::MakeCrisp(Fonts::kSharpFamilies, 15),
         .heading = Fonts::MakeCrisp(Fonts::kSharpFamilies, 12),
         .title = Fonts::MakeCrisp(Fonts::kBrushFamilies, 19, true),
         .unitLabel = Fonts::MakeCrisp(Fonts::kBrushFamilies, 15, true),
@@ -235,10 +231,9 @@ QImage DrawSteelTablePicture()
     DrawBorder(painter);
     DrawGround(painter);
     DrawLines(painter);
-    painter.setPen(QColor(kRed));
-    DrawTitle(painter, fonts);
+    DrawTitle(painter, fonts.title);
     DrawUnit(painter, fonts);
     DrawHeader(painter, fonts);
-    DrawCells(painter, fonts);
+    DrawCells(painter);
     return picture;
 }

@@ -13,9 +13,9 @@ int SteelAreaPerMetre(int spacing, int diameter);
 QImage DrawSteelTablePicture();
 
 // The faces the picture's texts are set in, all without antialiasing so that
-// each text pixel is either the text colour or untouched ground.
+// each text pixel is either the text colour or untouched ground. The numbers
+// (diameters, spacings and areas) are drawn from bitmaps of their own.
 struct SteelTableFonts {
-    QFont numbers;   // diameters, spacings and areas
     QFont heading;   // "间距" at the head of the spacing column
     QFont title;     // the title
     QFont unitLabel; // "单位:" after the title
