@@ -7,9 +7,10 @@
 
 namespace {
 
-// Characters inserted or removed since the history was last empty, beyond
-// which it is dropped: about a megabyte of text.
-constexpr qsizetype kUndoBudget = qsizetype(1) << 20;
+// Characters inserted or removed since the history was last empty at which
+// it is dropped: far beyond any typing, and records of about a megabyte and
+// a half.
+constexpr qsizetype kUndoBudget = qsizetype(1) << 16;
 
 // Estimates how many characters the undo history of its line edit holds and
 // drops the history once that passes the budget. An edit removes the
@@ -36,7 +37,7 @@ private:
             return;
         }
         recorded_ += removed + inserted;
-        if (recorded_ > kUndoBudget && !dropQueued_) {
+        if (recorded_ >= kUndoBudget && !dropQueued_) {
             // Not from within the line edit's own change: once it has finished.
             dropQueued_ = true;
             QMetaObject::invokeMethod(this, &UndoBudget::dropHistory, Qt::QueuedConnection);

@@ -10,7 +10,7 @@ class QLineEdit;
 // A line edit keeps one undo record per character that an edit inserts or
 // removes, so that pasting a megabyte and typing over it would keep some
 // thirty megabytes for good. Ordinary typing keeps its undo; once the records
-// stand for more than about a megabyte of text, the history is dropped (the
+// stand for 65,536 characters (some 1.5 MB), the history is dropped (the
 // text, cursor and selection stay as they are) and starts afresh.
 void SetUpEditField(QLineEdit& edit);
 
