@@ -5,7 +5,8 @@
 // reader gives, Enter and Esc pressing nothing, and the report of a stop.
 //
 // The expected layout is typed here from the window's description (places in
-// twips), independently of the tables the window is built from.
+// twips), independently of the tables the window is built from. The tab
+// order is the window's own list; test_main_window_x11 checks it with Tab.
 #include "app_setup.h"
 #include "edit_field.h"
 #include "fonts.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -277,8 +279,6 @@ QString AccessibleName(QWidget* widget)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(no accessible interface)");
 }
-
-const char* const kResultBoxes[] = {"Text10", "Text4", "Text5", "Text7", "Text8", "Text6"};
 
 }  // namespace
 
@@ -536,7 +536,11 @@ private slots:
     {
         auto* combo = control<QComboBox>(QTest::currentDataTag());
         const QRect box = combo->geometry();
-        combo->showPopup();
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        QTest::mousePress(combo, Qt::LeftButton, {}, arrow.center());
         QAbstractItemView* list = combo->view();
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->verticalScrollBar()->isVisible(), combo->count() > combo->maxVisibleItems());
@@ -555,34 +559,37 @@ private slots:
             if (!list->viewport()->rect().contains(rect) || first < 0 || qAbs(inkWidth - textWidth) > 2)
                 cut << QStringLiteral("%1 (%2 px of ink, %3 px of text)").arg(text).arg(inkWidth).arg(textWidth);
         }
-        combo->hidePopup();
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
         QCOMPARE(combo->geometry(), box);
     }
 
+    // The six result boxes: the text boxes of the results frame.
+    QList<QLineEdit*> resultBoxes() const { return control("Frame6")->findChildren<QLineEdit*>(); }
+
     void resultsShowTheirStart_data()
     {
-        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        for (const char* box : kResultBoxes) {
-            for (const char* text : {"-37.51331", "0.2357143", "1.234568E+08"})
-                QTest::addRow("%s %s", box, text) << QString::fromLatin1(box) << QString::fromLatin1(text);
-        }
+        for (const char* text : {"-37.51331", "0.2357143", "1.234568E+08"})
+            QTest::newRow(text) << QString::fromLatin1(text);
     }
 
     // A result wider than its box shows its first character (a minus sign
-    // above all); the whole text stays in the box.
+    // above all) in each of the six boxes; the whole text stays in the box.
     void resultsShowTheirStart()
     {
-        QFETCH(QString, box);
         QFETCH(QString, text);
-        auto* edit = control<QLineEdit>(qPrintable(box));
-        edit->setText(text);  // the cursor at the end: a text wider than the box scrolls
-        QVERIFY2(!ShowsFromStart(*edit), "the text must be wider than the box");
+        const QList<QLineEdit*> boxes = resultBoxes();
+        QCOMPARE(boxes.size(), 6);
+        for (QLineEdit* box : boxes) {
+            box->setText(text);  // the cursor at the end: a text wider than the box scrolls
+            QVERIFY2(!ShowsFromStart(*box), "the text must be wider than the box");
 
-        ShowText(*edit, text);
-        QCOMPARE(edit->text(), text);
-        QVERIFY(ShowsFromStart(*edit));
+            ShowText(*box, text);
+            QCOMPARE(box->text(), text);
+            QVERIFY2(ShowsFromStart(*box), qPrintable(box->objectName()));
+        }
     }
 
     // The texts that a press writes show from their start too.
@@ -593,8 +600,8 @@ private slots:
         QTest::keyClicks(load, QStringLiteral("-50"));
         QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
         QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("-37.51331"));
-        for (const char* box : kResultBoxes)
-            QVERIFY2(ShowsFromStart(*control<QLineEdit>(box)), box);
+        for (QLineEdit* box : resultBoxes())
+            QVERIFY2(ShowsFromStart(*box), qPrintable(box->objectName()));
     }
 
     // A screen reader names every text box and combo box by the caption
