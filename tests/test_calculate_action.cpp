@@ -4,8 +4,10 @@
 // under de_DE.UTF-8.
 #include "calculate_action.h"
 #include "main_window.h"
+#include "slab_types.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,77 +15,99 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// The window's default texts (Text11, the end load, starts empty).
-InputTexts DefaultTexts()
-{
-    InputTexts t;
-    t.H = "120";
-    t.L = "1200";
-    t.Qg = "5.9";
-    t.Qp = "2.5";
-    t.Bb = "240";
-    t.Bk = "3300";
-    t.Gq = "10";
-    t.Bzq = "200";
-    t.Hzq = "1500";
-    t.Byq = "200";
-    t.Hyq = "900";
-    t.Bqq = "200";
-    t.Hqq = "900";
-    t.Gc = "0.45";
-    t.Hzc = "0";
-    t.Hyc = "2100";
-    t.Hqc = "2100";
-    t.Ff = "";
-    t.concreteGrade = "C20";
-    t.steelGrade = "HPB235";
-    return t;
-}
+// The twenty inputs and Hb as the window's description gives them: the
+// control, the SlabInput field it feeds (none for Hb), its default text
+// (Text11, the end load, starts empty) and another text that changes the
+// results.
+struct Input {
+    const char* control;
+    std::optional<InputField> field;
+    const char* defaultText;
+    const char* otherText;
+};
+const Input kInputs[]{
+    {"Combo1", &SlabInput::H, "120", "77"},       {"Text1", &SlabInput::L, "1200", "77"},
+    {"Text2", &SlabInput::Qg, "5.9", "77"},       {"Text3", &SlabInput::Qp, "2.5", "77"},
+    {"Combo16", &SlabInput::Bb, "240", "77"},     {"Text9", &SlabInput::Bk, "3300", "77"},
+    {"Combo5", &SlabInput::Gq, "10", "77"},       {"Combo6", &SlabInput::Bzq, "200", "77"},
+    {"Combo7", &SlabInput::Hzq, "1500", "77"},    {"Combo8", &SlabInput::Byq, "200", "77"},
+    {"Combo9", &SlabInput::Hyq, "900", "77"},     {"Combo10", &SlabInput::Bqq, "200", "77"},
+    {"Combo11", &SlabInput::Hqq, "900", "77"},    {"Combo12", &SlabInput::Gc, "0.45", "77"},
+    {"Combo13", &SlabInput::Hzc, "0", "77"},      {"Combo14", &SlabInput::Hyc, "2100", "77"},
+    {"Combo15", &SlabInput::Hqc, "2100", "77"},   {"Text11", &SlabInput::Ff, "", "77"},
+    {"Combo2", &SlabInput::ConcreteGradeText, "C20", "C30"},
+    {"Combo3", &SlabInput::SteelGradeText, "HPB235", "HRB335"},
+    {"Combo4", std::nullopt, "300", "1000"},
+};
 
-QString* Field(InputTexts& t, const QString& name)
-{
-    const std::pair<const char*, QString InputTexts::*> fields[] = {
-        {"H", &InputTexts::H},     {"L", &InputTexts::L},     {"Qg", &InputTexts::Qg},
-        {"Qp", &InputTexts::Qp},   {"Bb", &InputTexts::Bb},   {"Bk", &InputTexts::Bk},
-        {"Gq", &InputTexts::Gq},   {"Bzq", &InputTexts::Bzq}, {"Hzq", &InputTexts::Hzq},
-        {"Byq", &InputTexts::Byq}, {"Hyq", &InputTexts::Hyq}, {"Bqq", &InputTexts::Bqq},
-        {"Hqq", &InputTexts::Hqq}, {"Gc", &InputTexts::Gc},   {"Hzc", &InputTexts::Hzc},
-        {"Hyc", &InputTexts::Hyc}, {"Hqc", &InputTexts::Hqc}, {"Ff", &InputTexts::Ff},
-        {"concrete", &InputTexts::concreteGrade}, {"steel", &InputTexts::steelGrade},
-    };
-    for (const auto& [fieldName, member] : fields)
-        if (name == QLatin1String(fieldName))
-            return &(t.*member);
-    return nullptr;
-}
+// The six results in the order they are written, with the box of each.
+struct Result {
+    ResultField field;
+    const char* box;
+};
+const Result kResults[]{
+    {&SlabResult::G, "Text10"},     {&SlabResult::M, "Text4"},      {&SlabResult::As, "Text5"},
+    {&SlabResult::rhoMin, "Text7"}, {&SlabResult::rhoMax, "Text8"}, {&SlabResult::rho, "Text6"},
+};
 
-// The defaults with the changes "Field=text" applied (the text may be empty).
-bool ApplyChanges(InputTexts& t, const QStringList& changes)
+// The texts of the window's defaults, as RunCalculation takes them.
+std::vector<InputText> DefaultTexts()
 {
-    for (const QString& change : changes) {
-        const qsizetype at = change.indexOf(u'=');
-        QString* field = Field(t, change.left(at));
-        if (at < 0 || !field)
-            return false;
-        *field = change.mid(at + 1);
+    std::vector<InputText> texts;
+    for (const Input& input : kInputs) {
+        if (input.field)
+            texts.push_back({*input.field, QString::fromUtf8(input.defaultText)});
     }
-    return true;
+    return texts;
+}
+
+// A change "Control=text" split in two.
+std::pair<QString, QString> Split(const QString& change)
+{
+    const qsizetype at = change.indexOf(u'=');
+    return {change.left(at), change.mid(at + 1)};
+}
+
+// The defaults with the changes "Control=text" applied to the fields the
+// controls feed (the text may be empty; Hb feeds nothing).
+std::vector<InputText> TextsWith(const QStringList& changes)
+{
+    std::vector<InputText> texts = DefaultTexts();
+    for (const QString& change : changes) {
+        const auto [name, text] = Split(change);
+        const QString control = name;
+        const auto input = std::find_if(std::begin(kInputs), std::end(kInputs),
+                                        [&control](const Input& i) { return control == QLatin1String(i.control); });
+        if (input == std::end(kInputs))
+            qFatal("no input control %s", qPrintable(control));
+        for (InputText& t : texts) {
+            if (input->field && t.field == *input->field)
+                t.text = text;
+        }
+    }
+    return texts;
 }
 
 // Stands for a result that RunCalculation left absent.
 const QString kAbsent = QStringLiteral("(absent)");
 
-// The six texts in box order G, M, As, rhoMin, rhoMax, rho.
-QStringList Texts(const ResultTexts& r)
+// The six texts in the order of kResults. The present results must come as a
+// leading run of that order.
+QStringList Texts(const CalculateOutcome& outcome)
 {
-    QStringList texts;
-    for (const std::optional<QString>& text : {r.G, r.M, r.As, r.rhoMin, r.rhoMax, r.rho})
-        texts << text.value_or(kAbsent);
+    QStringList texts(std::size(kResults), kAbsent);
+    for (std::size_t i = 0; i < outcome.results.size(); ++i) {
+        if (i >= std::size(kResults) || outcome.results[i].field != kResults[i].field)
+            return {QStringLiteral("(results out of order)")};
+        texts[qsizetype(i)] = outcome.results[i].text;
+    }
     return texts;
 }
 
@@ -100,6 +124,12 @@ const QStringList kNoResults(6, kAbsent);
 QString StopLine(const char* symbol, const char* kind)
 {
     return QStringLiteral("计算在 %1 处中止：%2。").arg(QString::fromUtf8(symbol), QString::fromUtf8(kind));
+}
+
+// Whether every character of `text` has a key of its own for QTest.
+bool TypableText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x7f; });
 }
 
 // The main window as the user meets it: shown, with its controls found by name.
@@ -120,16 +150,21 @@ public:
         return qobject_cast<QLineEdit*>(control);
     }
 
-    // Replaces a box's text by typing, as the user does.
+    // Replaces a box's text as the user does: typed, or pasted where the
+    // keyboard has no key for a character.
     void Type(const QString& name, const QString& text) const
     {
         QLineEdit* edit = Edit(name);
         QVERIFY2(edit, qPrintable(name));
         edit->selectAll();
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             QTest::keyClick(edit, Qt::Key_Backspace);
-        else
+        } else if (TypableText(text)) {
             QTest::keyClicks(edit, text);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
         QCOMPARE(edit->text(), text);
     }
 
@@ -137,8 +172,8 @@ public:
     void TypeAll(const QStringList& changes) const
     {
         for (const QString& change : changes) {
-            const qsizetype at = change.indexOf(u'=');
-            Type(change.left(at), change.mid(at + 1));
+            const auto [control, text] = Split(change);
+            Type(control, text);
         }
     }
 
@@ -149,22 +184,21 @@ public:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // The six result boxes in the order G, M, As, rhoMin, rhoMax, rho.
+    // The six result boxes in the order of kResults.
     QStringList Results() const
     {
         QStringList texts;
-        for (const char* box : {"Text10", "Text4", "Text5", "Text7", "Text8", "Text6"}) {
-            const QLineEdit* edit = Edit(QString::fromLatin1(box));
-            texts << (edit ? edit->text() : QStringLiteral("(no box %1)").arg(QLatin1String(box)));
+        for (const Result& result : kResults) {
+            const QLineEdit* edit = Edit(QString::fromLatin1(result.box));
+            texts << (edit ? edit->text() : QStringLiteral("(no box %1)").arg(QLatin1String(result.box)));
         }
         return texts;
     }
 
     void TypeResults(const QStringList& texts) const
     {
-        const char* boxes[] = {"Text10", "Text4", "Text5", "Text7", "Text8", "Text6"};
         for (qsizetype i = 0; i < texts.size(); ++i)
-            Type(QString::fromLatin1(boxes[i]), texts[i]);
+            Type(QString::fromLatin1(kResults[i].box), texts[i]);
     }
 
     // The text of the open stop report, which is then dismissed as the user
@@ -186,9 +220,9 @@ private:
 
 // The texts that a press leaves in the boxes: the new ones, and the earlier
 // texts where a result is absent.
-QStringList AfterPress(const QStringList& before, const ResultTexts& results)
+QStringList AfterPress(const QStringList& before, const QStringList& results)
 {
-    QStringList texts = Texts(results);
+    QStringList texts = results;
     for (qsizetype i = 0; i < texts.size(); ++i)
         if (texts[i] == kAbsent)
             texts[i] = before[i];
@@ -209,13 +243,15 @@ private slots:
     void decimalPointIgnoresLocale();
 
     void windowDefaultsTwice();
-    void windowOutcomes_data();
+    void windowOutcomes_data() { outcomes_data(); }
     void windowOutcomes();
     void windowReadsEachInput_data();
     void windowReadsEachInput();
     void windowKeepsEarlierResults();
 };
 
+// Every outcome, by the controls the user changes: the results (absent where
+// the calculation did not reach them) and the first line of the report.
 void TestCalculateAction::outcomes_data()
 {
     QTest::addColumn<QStringList>("changes");
@@ -224,72 +260,76 @@ void TestCalculateAction::outcomes_data()
 
     // No stop: all six.
     QTest::newRow("defaults") << QStringList{} << kDefaultResults << QString();
-    QTest::newRow("5.9 followed by letters") << QStringList{"Qg=5.9abc"} << kDefaultResults << QString();
-    QTest::newRow("blanks before 5.9") << QStringList{"Qg=  5.9"} << kDefaultResults << QString();
-    QTest::newRow("end load not a number") << QStringList{"Ff=abc"} << kDefaultResults << QString();
-    QTest::newRow("exponent form of L") << QStringList{"L=1.2E3"} << kDefaultResults << QString();
+    QTest::newRow("5.9 followed by letters") << QStringList{"Text2=5.9abc"} << kDefaultResults << QString();
+    QTest::newRow("blanks before 5.9") << QStringList{"Text2=  5.9"} << kDefaultResults << QString();
+    QTest::newRow("end load not a number") << QStringList{"Text11=abc"} << kDefaultResults << QString();
+    QTest::newRow("exponent form of L") << QStringList{"Text1=1.2E3"} << kDefaultResults << QString();
+    QTest::newRow("Hb empty") << QStringList{"Combo4="} << kDefaultResults << QString();
+    QTest::newRow("Hb letters") << QStringList{"Combo4=abc"} << kDefaultResults << QString();
+    QTest::newRow("Hb 0") << QStringList{"Combo4=0"} << kDefaultResults << QString();
+    QTest::newRow("Hb 1000") << QStringList{"Combo4=1000"} << kDefaultResults << QString();
     QTest::newRow("H 125, not in the list")
-        << QStringList{"H=125"}
+        << QStringList{"Combo1=125"}
         << QStringList{"7.640909", "13.32841", "686.1857", "0.2357143", "2.806857", "0.6861857"} << QString();
     QTest::newRow("H 80, rho above rhoMax")
-        << QStringList{"H=80"}
+        << QStringList{"Combo1=80"}
         << QStringList{"7.640909", "13.32841", "1794.018", "0.2357143", "2.806857", "3.261851"} << QString();
     QTest::newRow("no left wall, end load 1.5")
-        << QStringList{"Hzq=0", "Ff=1.5"}
+        << QStringList{"Combo7=0", "Text11=1.5"}
         << QStringList{"6.731818", "14.71775", "814.0213", "0.2357143", "2.806857", "0.8568645"} << QString();
     QTest::newRow("C30 with HRB335")
-        << QStringList{"concrete=C30", "steel=HRB335"}
+        << QStringList{"Combo2=C30", "Combo3=HRB335"}
         << QStringList{"7.640909", "13.32841", "494.6838", "0.2145", "2.621667", "0.5207198"} << QString();
     QTest::newRow("C20 with HRB400, rhoMin 0.2")
-        << QStringList{"steel=HRB400"}
+        << QStringList{"Combo3=HRB400"}
         << QStringList{"7.640909", "13.32841", "425.4439", "0.2", "1.381333", "0.4478357"} << QString();
     QTest::newRow("negative dead load")
-        << QStringList{"Qg=-50"}
+        << QStringList{"Text2=-50"}
         << QStringList{"-48.25909", "-37.51331", "-1589.489", "0.2357143", "2.806857", "-1.673146"} << QString();
     QTest::newRow("every load zero")
-        << QStringList{"Qg=0", "Qp=0", "Gq=0", "Gc=0", "Ff=0"}
+        << QStringList{"Text2=0", "Text3=0", "Combo5=0", "Combo12=0", "Text11=0"}
         << QStringList{"0", "0", "0", "0.2357143", "2.806857", "0"} << QString();
 
     // Stop in the loads: no result.
-    QTest::newRow("Bk empty") << QStringList{"Bk="} << kNoResults << StopLine("qz", "除数为零");
-    QTest::newRow("Bk letters") << QStringList{"Bk=abc"} << kNoResults << StopLine("qz", "除数为零");
-    QTest::newRow("Bk 0") << QStringList{"Bk=0"} << kNoResults << StopLine("qz", "除数为零");
+    QTest::newRow("Bk empty") << QStringList{"Text9="} << kNoResults << StopLine("qz", "除数为零");
+    QTest::newRow("Bk letters") << QStringList{"Text9=abc"} << kNoResults << StopLine("qz", "除数为零");
+    QTest::newRow("Bk 0") << QStringList{"Text9=0"} << kNoResults << StopLine("qz", "除数为零");
     QTest::newRow("Bk 0 and no left wall")
-        << QStringList{"Bk=0", "Hzq=0"} << kNoResults << StopLine("qz", "无效运算");
+        << QStringList{"Text9=0", "Combo7=0"} << kNoResults << StopLine("qz", "无效运算");
     QTest::newRow("left wall load beyond 32 bits")
-        << QStringList{"Gq=1e38", "Bzq=10000"} << kNoResults << StopLine("qz", "数值溢出");
+        << QStringList{"Combo5=1e38", "Combo6=10000"} << kNoResults << StopLine("qz", "数值溢出");
 
     // Stop in the moment: G only.
     QTest::newRow("moment beyond 32 bits")
-        << QStringList{"Qg=3e38", "L=12000"}
+        << QStringList{"Text2=3e38", "Text1=12000"}
         << QStringList{"3E+38", kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}
         << StopLine("Mg", "数值溢出");
     QTest::newRow("infinite L and Bb of opposite signs")
-        << QStringList{"L=1e39", "Bb=-1e39"}
+        << QStringList{"Text1=1e39", "Combo16=-1e39"}
         << QStringList{"7.640909", kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}
         << StopLine("Mg", "无效运算");
 
     // Stop in the section: G and M.
-    QTest::newRow("H 25") << QStringList{"H=25"} << OnlyGandM() << StopLine("αs", "除数为零");
-    QTest::newRow("H 60") << QStringList{"H=60"} << OnlyGandM() << StopLine("γs", "无效运算");
-    QTest::newRow("H 70") << QStringList{"H=70"} << OnlyGandM() << StopLine("γs", "无效运算");
-    QTest::newRow("concrete c20") << QStringList{"concrete=c20"} << OnlyGandM() << StopLine("αs", "除数为零");
+    QTest::newRow("H 25") << QStringList{"Combo1=25"} << OnlyGandM() << StopLine("αs", "除数为零");
+    QTest::newRow("H 60") << QStringList{"Combo1=60"} << OnlyGandM() << StopLine("γs", "无效运算");
+    QTest::newRow("H 70") << QStringList{"Combo1=70"} << OnlyGandM() << StopLine("γs", "无效运算");
+    QTest::newRow("concrete c20") << QStringList{"Combo2=c20"} << OnlyGandM() << StopLine("αs", "除数为零");
     QTest::newRow("concrete C20 and a blank")
-        << QStringList{"concrete=C20 "} << OnlyGandM() << StopLine("αs", "除数为零");
+        << QStringList{"Combo2=C20 "} << OnlyGandM() << StopLine("αs", "除数为零");
     QTest::newRow("concrete a blank and C20")
-        << QStringList{"concrete= C20"} << OnlyGandM() << StopLine("αs", "除数为零");
+        << QStringList{"Combo2= C20"} << OnlyGandM() << StopLine("αs", "除数为零");
     QTest::newRow("concrete full-width")
-        << QStringList{QStringLiteral("concrete=Ｃ20")} << OnlyGandM() << StopLine("αs", "除数为零");
-    QTest::newRow("concrete empty") << QStringList{"concrete="} << OnlyGandM() << StopLine("αs", "除数为零");
-    QTest::newRow("steel HRB500") << QStringList{"steel=HRB500"} << OnlyGandM() << StopLine("As", "除数为零");
-    QTest::newRow("steel hrb335") << QStringList{"steel=hrb335"} << OnlyGandM() << StopLine("As", "除数为零");
+        << QStringList{QStringLiteral("Combo2=Ｃ20")} << OnlyGandM() << StopLine("αs", "除数为零");
+    QTest::newRow("concrete empty") << QStringList{"Combo2="} << OnlyGandM() << StopLine("αs", "除数为零");
+    QTest::newRow("steel HRB500") << QStringList{"Combo3=HRB500"} << OnlyGandM() << StopLine("As", "除数为零");
+    QTest::newRow("steel hrb335") << QStringList{"Combo3=hrb335"} << OnlyGandM() << StopLine("As", "除数为零");
     QTest::newRow("both grades unmatched")
-        << QStringList{"concrete=C31", "steel=X"} << OnlyGandM() << StopLine("αs", "除数为零");
+        << QStringList{"Combo2=C31", "Combo3=X"} << OnlyGandM() << StopLine("αs", "除数为零");
     QTest::newRow("zero moment, concrete unmatched")
-        << QStringList{"L=0", "Bb=0", "Bqq=0", "concrete=c20"} << OnlyGandM("7.640909", "0")
+        << QStringList{"Text1=0", "Combo16=0", "Combo10=0", "Combo2=c20"} << OnlyGandM("7.640909", "0")
         << StopLine("αs", "无效运算");
     QTest::newRow("1 and forty zeros as Qg")
-        << QStringList{"Qg=1" + QString(40, u'0')} << OnlyGandM(QStringLiteral("∞"), QStringLiteral("∞"))
+        << QStringList{"Text2=1" + QString(40, u'0')} << OnlyGandM(QStringLiteral("∞"), QStringLiteral("∞"))
         << StopLine("γs", "无效运算");
 }
 
@@ -299,11 +339,9 @@ void TestCalculateAction::outcomes()
     QFETCH(QStringList, results);
     QFETCH(QString, stop);
 
-    InputTexts texts = DefaultTexts();
-    QVERIFY(ApplyChanges(texts, changes));
-    const CalculateOutcome outcome = RunCalculation(texts);
+    const CalculateOutcome outcome = RunCalculation(TextsWith(changes));
 
-    QCOMPARE(Texts(outcome.results), results);
+    QCOMPARE(Texts(outcome), results);
     QCOMPARE(outcome.stopReport.has_value(), !stop.isNull());
     if (outcome.stopReport)
         QCOMPARE(outcome.stopReport->section(u'\n', 0, 0), stop);
@@ -313,8 +351,7 @@ void TestCalculateAction::outcomes()
 // of the boxes; two presses of the same stop give the same words.
 void TestCalculateAction::reportIsChineseAndComplete()
 {
-    InputTexts texts = DefaultTexts();
-    texts.H = "25";
+    const std::vector<InputText> texts = TextsWith({"Combo1=25"});
     const CalculateOutcome first = RunCalculation(texts);
     const CalculateOutcome second = RunCalculation(texts);
     QVERIFY(first.stopReport);
@@ -330,7 +367,7 @@ void TestCalculateAction::decimalPointIgnoresLocale()
     if (!qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")))
         QSKIP("only meaningful under a decimal-comma locale");
     QCOMPARE(std::strtod("5.9", nullptr), 5.0);
-    QCOMPARE(Texts(RunCalculation(DefaultTexts()).results), kDefaultResults);
+    QCOMPARE(Texts(RunCalculation(DefaultTexts())), kDefaultResults);
 }
 
 // A fresh window's defaults fill the six boxes with the worked results; a
@@ -350,53 +387,6 @@ void TestCalculateAction::windowDefaultsTwice()
 // Each outcome through the window: the inputs typed into the controls, texts
 // typed into the result boxes beforehand; the boxes of absent results keep
 // what the user typed, and a stop is reported.
-void TestCalculateAction::windowOutcomes_data()
-{
-    QTest::addColumn<QStringList>("changes");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QString>("stop");
-
-    QTest::newRow("defaults") << QStringList{} << kDefaultResults << QString();
-    QTest::newRow("5.9 followed by letters") << QStringList{"Text2=5.9abc"} << kDefaultResults << QString();
-    QTest::newRow("Combo4 empty") << QStringList{"Combo4="} << kDefaultResults << QString();
-    QTest::newRow("Combo4 letters") << QStringList{"Combo4=abc"} << kDefaultResults << QString();
-    QTest::newRow("Combo4 0") << QStringList{"Combo4=0"} << kDefaultResults << QString();
-    QTest::newRow("Combo4 1000") << QStringList{"Combo4=1000"} << kDefaultResults << QString();
-    QTest::newRow("125 typed into Combo1")
-        << QStringList{"Combo1=125"}
-        << QStringList{"7.640909", "13.32841", "686.1857", "0.2357143", "2.806857", "0.6861857"} << QString();
-    QTest::newRow("Text9 empty")
-        << QStringList{"Text9="} << kTypedIntoResults << StopLine("qz", "除数为零");
-    QTest::newRow("Text9 letters")
-        << QStringList{"Text9=abc"} << kTypedIntoResults << StopLine("qz", "除数为零");
-    QTest::newRow("Text9 0") << QStringList{"Text9=0"} << kTypedIntoResults << StopLine("qz", "除数为零");
-    QTest::newRow("moment beyond 32 bits")
-        << QStringList{"Text2=3e38", "Text1=12000"}
-        << QStringList{"3E+38", "m?", "as?", "min?", "max?", "rho?"} << StopLine("Mg", "数值溢出");
-    QTest::newRow("Combo1 25")
-        << QStringList{"Combo1=25"}
-        << QStringList{"7.640909", "13.32841", "as?", "min?", "max?", "rho?"} << StopLine("αs", "除数为零");
-    QTest::newRow("Combo1 60")
-        << QStringList{"Combo1=60"}
-        << QStringList{"7.640909", "13.32841", "as?", "min?", "max?", "rho?"} << StopLine("γs", "无效运算");
-    QTest::newRow("Combo1 70")
-        << QStringList{"Combo1=70"}
-        << QStringList{"7.640909", "13.32841", "as?", "min?", "max?", "rho?"} << StopLine("γs", "无效运算");
-    QTest::newRow("Combo2 c20")
-        << QStringList{"Combo2=c20"}
-        << QStringList{"7.640909", "13.32841", "as?", "min?", "max?", "rho?"} << StopLine("αs", "除数为零");
-    QTest::newRow("Combo2 C20 and a blank")
-        << QStringList{"Combo2=C20 "}
-        << QStringList{"7.640909", "13.32841", "as?", "min?", "max?", "rho?"} << StopLine("αs", "除数为零");
-    QTest::newRow("Combo3 HRB500")
-        << QStringList{"Combo3=HRB500"}
-        << QStringList{"7.640909", "13.32841", "as?", "min?", "max?", "rho?"} << StopLine("As", "除数为零");
-    QTest::newRow("1 and forty zeros in Text2")
-        << QStringList{"Text2=1" + QString(40, u'0')}
-        << QStringList{QStringLiteral("∞"), QStringLiteral("∞"), "as?", "min?", "max?", "rho?"}
-        << StopLine("γs", "无效运算");
-}
-
 void TestCalculateAction::windowOutcomes()
 {
     QFETCH(QStringList, changes);
@@ -407,7 +397,7 @@ void TestCalculateAction::windowOutcomes()
     form.TypeResults(kTypedIntoResults);
     form.TypeAll(changes);
     form.PressCalculate();
-    QCOMPARE(form.Results(), results);
+    QCOMPARE(form.Results(), AfterPress(kTypedIntoResults, results));
     const QString report = form.DismissReport();
     QCOMPARE(report.isNull(), stop.isNull());
     QCOMPARE(report.section(u'\n', 0, 0), stop);
@@ -418,32 +408,20 @@ void TestCalculateAction::windowOutcomes()
 void TestCalculateAction::windowReadsEachInput_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-
-    const char* numbers[][2] = {
-        {"Combo1", "H"},    {"Text1", "L"},      {"Text2", "Qg"},     {"Text3", "Qp"},
-        {"Combo16", "Bb"},  {"Text9", "Bk"},     {"Combo5", "Gq"},    {"Combo6", "Bzq"},
-        {"Combo7", "Hzq"},  {"Combo8", "Byq"},   {"Combo9", "Hyq"},   {"Combo10", "Bqq"},
-        {"Combo11", "Hqq"}, {"Combo12", "Gc"},   {"Combo13", "Hzc"},  {"Combo14", "Hyc"},
-        {"Combo15", "Hqc"}, {"Text11", "Ff"},
-    };
-    for (const auto& [control, field] : numbers)
-        QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(field) << "77";
-    QTest::newRow("Combo2") << "Combo2" << "concrete" << "C30";
-    QTest::newRow("Combo3") << "Combo3" << "steel" << "HRB335";
+    for (const Input& input : kInputs) {
+        if (input.field)
+            QTest::newRow(input.control) << QString::fromLatin1(input.control) << QString::fromLatin1(input.otherText);
+    }
 }
 
 void TestCalculateAction::windowReadsEachInput()
 {
     QFETCH(QString, control);
-    QFETCH(QString, field);
     QFETCH(QString, text);
 
-    InputTexts texts = DefaultTexts();
-    QVERIFY(ApplyChanges(texts, {field + '=' + text}));
-    const CalculateOutcome expected = RunCalculation(texts);
-    const QStringList expectedBoxes = AfterPress(kTypedIntoResults, expected.results);
+    const CalculateOutcome expected = RunCalculation(TextsWith({control + '=' + text}));
+    const QStringList expectedBoxes = AfterPress(kTypedIntoResults, Texts(expected));
     QVERIFY2(expectedBoxes != kDefaultResults, "the change must show in the results");
 
     Form1 form;

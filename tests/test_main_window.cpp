@@ -1,15 +1,20 @@
 // The main window on the offscreen platform: every control's kind, place,
 // size and text, the preset lists and defaults, the fonts and colours of its
-// own, the combo boxes keeping what was typed, Enter and Esc pressing nothing,
-// and the report of a stop.
+// own, the combo boxes keeping what was typed, the open lists drawing every
+// entry whole, results shown from their first character, the names a screen
+// reader gives, Enter and Esc pressing nothing, and the report of a stop.
 //
 // The expected layout is typed here from the window's description (places in
-// twips), independently of the tables the window is built from.
+// twips), independently of the tables the window is built from. The tab
+// order is the window's own list; test_main_window_x11 checks it with Tab.
 #include "app_setup.h"
+#include "edit_field.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "main_window_layout.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -18,10 +23,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,14 +38,6 @@ enum class Kind { Label, Frame, TextBox, ComboBox, Button };
 
 // Twips to pixels at 96 dpi, 15 twips a pixel, to the nearest pixel.
 int Px(int twips) { return qRound(twips / 15.0); }
-
-// The thirty controls that take the focus.
-const char* const kFocusOrder[] = {
-    "Text2",   "Text3",   "Combo5",  "Combo6",  "Combo7",  "Combo8",   "Combo9",  "Combo10",
-    "Combo11", "Combo12", "Combo13", "Combo14", "Combo15", "Command1", "Text4",   "Text5",
-    "Command2", "Command3", "Text6", "Text7",   "Text8",   "Combo16",  "Text9",   "Combo1",
-    "Text1",   "Combo2",  "Combo3",  "Combo4",  "Text10",  "Text11",
-};
 
 QStringList Range(int first, int last, int step)
 {
@@ -203,6 +203,81 @@ bool IsKind(const QWidget* w, Kind kind)
     case Kind::Button: return qobject_cast<const QPushButton*>(w) != nullptr;
     }
     return false;
+}
+
+// The columns where `image` differs from its background, its most frequent
+// colour: first and last, or (-1, -1) when none does.
+std::pair<int, int> InkColumns(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QRgb background = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                             [](auto a, auto b) { return a.second < b.second; })->first;
+    auto differs = [background](QRgb colour) {
+        return qAbs(qRed(colour) - qRed(background)) + qAbs(qGreen(colour) - qGreen(background))
+                   + qAbs(qBlue(colour) - qBlue(background))
+               > 192;
+    };
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (differs(image.pixel(x, y))) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// Whether `box` shows its text from the first character: every column inside
+// its right frame edge looks as in a line edit of the same kind and height
+// wide enough for the whole text, which shows the text from its start.
+bool ShowsFromStart(QLineEdit& box)
+{
+    QLineEdit roomy;
+    roomy.setFont(box.font());
+    roomy.setFrame(box.hasFrame());
+    roomy.resize(box.fontMetrics().horizontalAdvance(box.text()) + 100, box.height());
+    roomy.setText(box.text());
+    const QImage shown = box.grab().toImage();
+    const QImage whole = roomy.grab().toImage();
+    const int innerRight = box.width() - 3;  // left of the 2-px frame and the text margin
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < innerRight; ++x) {
+            if (shown.pixel(x, y) != whole.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The caption that stands beside `input` on its row: of the labels in the
+// same frame left of it, the one nearest to its middle, then to its left edge.
+QString CaptionBeside(const QWidget& input)
+{
+    const QRect box = input.geometry();
+    auto distance = [&box](const QLabel* label) {
+        return std::pair(qAbs(label->geometry().center().y() - box.center().y()), box.left() - label->geometry().left());
+    };
+    const QLabel* nearest = nullptr;
+    for (const QLabel* label : input.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->geometry().left() < box.left() && (!nearest || distance(label) < distance(nearest)))
+            nearest = label;
+    }
+    return nearest ? nearest->text() : QString();
+}
+
+QString AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(no accessible interface)");
 }
 
 }  // namespace
@@ -452,6 +527,104 @@ private slots:
         QCOMPARE(combo->currentText(), QStringLiteral("150"));
     }
 
+    void listsDrawEveryEntryWhole_data() { presets_data(); }
+
+    // Every entry of an open list is drawn whole, beside the scroll bar where
+    // the list has one: the ink of its row spans the entry's full text, not
+    // "..." or a cut-off part. The box keeps its size and place.
+    void listsDrawEveryEntryWhole()
+    {
+        auto* combo = control<QComboBox>(QTest::currentDataTag());
+        const QRect box = combo->geometry();
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        QTest::mousePress(combo, Qt::LeftButton, {}, arrow.center());
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->verticalScrollBar()->isVisible(), combo->count() > combo->maxVisibleItems());
+
+        const QFontMetrics metrics(combo->font());
+        QStringList cut;
+        for (int row = 0; row < combo->count(); ++row) {
+            const QModelIndex entry = list->model()->index(row, 0);
+            list->scrollTo(entry);
+            const QRect rect = list->visualRect(entry);
+            const QString text = combo->itemText(row);
+            // Inside the dotted frame around the current entry.
+            const auto [first, last] = InkColumns(list->viewport()->grab(rect.adjusted(1, 1, -1, -1)).toImage());
+            const int inkWidth = last - first + 1;
+            const int textWidth = metrics.boundingRect(text).width();
+            if (!list->viewport()->rect().contains(rect) || first < 0 || qAbs(inkWidth - textWidth) > 2)
+                cut << QStringLiteral("%1 (%2 px of ink, %3 px of text)").arg(text).arg(inkWidth).arg(textWidth);
+        }
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+        QCOMPARE(combo->geometry(), box);
+    }
+
+    // The six result boxes: the text boxes of the results frame.
+    QList<QLineEdit*> resultBoxes() const { return control("Frame6")->findChildren<QLineEdit*>(); }
+
+    void resultsShowTheirStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"-37.51331", "0.2357143", "1.234568E+08"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    // A result wider than its box shows its first character (a minus sign
+    // above all) in each of the six boxes; the whole text stays in the box.
+    void resultsShowTheirStart()
+    {
+        QFETCH(QString, text);
+        const QList<QLineEdit*> boxes = resultBoxes();
+        QCOMPARE(boxes.size(), 6);
+        for (QLineEdit* box : boxes) {
+            box->setText(text);  // the cursor at the end: a text wider than the box scrolls
+            QVERIFY2(!ShowsFromStart(*box), "the text must be wider than the box");
+
+            ShowText(*box, text);
+            QCOMPARE(box->text(), text);
+            QVERIFY2(ShowsFromStart(*box), qPrintable(box->objectName()));
+        }
+    }
+
+    // The texts that a press writes show from their start too.
+    void resultsOfAPressShowTheirStart()
+    {
+        auto* load = control<QLineEdit>("Text2");
+        load->selectAll();
+        QTest::keyClicks(load, QStringLiteral("-50"));
+        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("-37.51331"));
+        for (QLineEdit* box : resultBoxes())
+            QVERIFY2(ShowsFromStart(*box), qPrintable(box->objectName()));
+    }
+
+    // A screen reader names every text box and combo box by the caption
+    // beside it, every button by its caption and the clock by its text; a
+    // combo box's value is its text.
+    void screenReaderNames()
+    {
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>(Qt::FindChildrenRecursively)) {
+            if (qobject_cast<QComboBox*>(box->parentWidget()))
+                continue;
+            QCOMPARE(AccessibleName(box), CaptionBeside(*box));
+        }
+        for (QComboBox* combo : window_->findChildren<QComboBox*>()) {
+            QCOMPARE(AccessibleName(combo), CaptionBeside(*combo));
+            QCOMPARE(AccessibleName(combo->lineEdit()), CaptionBeside(*combo));
+            QCOMPARE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Value), combo->currentText());
+        }
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            QCOMPARE(AccessibleName(button), button->text());
+        QCOMPARE(AccessibleName(control("Label7")), control<QLabel>("Label7")->text());
+        QCOMPARE(AccessibleName(control("Text1")), QStringLiteral("悬挑板挑出长度L"));
+    }
+
     // Text boxes and combo boxes take texts of any length.
     void noLengthLimit()
     {
@@ -476,7 +649,7 @@ private slots:
             texts << ShownText(window_->findChild<QWidget*>(name));
         const qsizetype topLevels = QApplication::topLevelWidgets().size();
 
-        for (const char* name : kFocusOrder) {
+        for (const char* name : MainWindowLayout::TabOrder()) {
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(control(name), key);
         }
@@ -534,6 +707,18 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Kestrava"));
         QCOMPARE(report->icon(), QMessageBox::Warning);
         QVERIFY(report->testAttribute(Qt::WA_DeleteOnClose));
+
+        // Its one button reads "确定", as drawn: the button looks exactly as
+        // it does with that caption set, and not as with "OK".
+        QCOMPARE(report->buttons().size(), 1);
+        QAbstractButton* button = report->buttons().constFirst();
+        QCOMPARE(button->text(), QStringLiteral("确定"));
+        const QImage shown = button->grab().toImage();
+        button->setText(QStringLiteral("OK"));
+        QVERIFY(button->grab().toImage() != shown);
+        button->setText(QStringLiteral("确定"));
+        QCOMPARE(button->grab().toImage(), shown);
+
         report->accept();
         QTRY_VERIFY(!report);
     }

@@ -4,6 +4,7 @@
 #include "app_setup.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "main_window_layout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,12 +20,6 @@
 
 namespace {
 
-const char* const kTabOrder[] = {
-    "Text2",   "Text3",   "Combo5",  "Combo6",  "Combo7",  "Combo8",   "Combo9",  "Combo10",
-    "Combo11", "Combo12", "Combo13", "Combo14", "Combo15", "Command1", "Text4",   "Text5",
-    "Command2", "Command3", "Text6", "Text7",   "Text8",   "Combo16",  "Text9",   "Combo1",
-    "Text1",   "Combo2",  "Combo3",  "Combo4",  "Text10",  "Text11",
-};
 
 // Whether one line of `text` in `font` fits `area` (its advance and line height).
 bool Fits(const QFont& font, const QString& text, const QRect& area)
@@ -106,20 +101,38 @@ private slots:
         QCOMPARE(window_->windowState(), Qt::WindowNoState);
     }
 
-    // The focus starts in Text2; Tab goes through the thirty controls in
-    // their order and back to the first, Shift+Tab the same way backwards.
+    // The focus starts in Text2; Tab goes through every control that takes
+    // the focus, each once, in the window's order and back to the first,
+    // Shift+Tab the same way backwards. From Text2, Tab goes to Text3 and
+    // then to Combo5 in the wall frame; Shift+Tab from Text2 goes to Text11.
     void tabOrder()
     {
         QCOMPARE(QApplication::focusWidget(), control("Text2"));
-        const int count = int(std::size(kTabOrder));
-        for (int step = 1; step <= count; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(kTabOrder[step % count]));
+        QStringList order;
+        for (const char* name : MainWindowLayout::TabOrder())
+            order << QString::fromLatin1(name);
+
+        QStringList takingFocus;
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
+                || qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w))
+                takingFocus << w->objectName();
         }
-        for (int step = 1; step <= count; ++step) {
+        QStringList sortedOrder = order;
+        sortedOrder.sort();
+        takingFocus.sort();
+        QCOMPARE(sortedOrder, takingFocus);
+        QCOMPARE(order.mid(0, 3), (QStringList{"Text2", "Text3", "Combo5"}));
+        QCOMPARE(order.last(), QStringLiteral("Text11"));
+
+        const qsizetype count = order.size();
+        for (qsizetype step = 1; step <= count; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[step % count]);
+        }
+        for (qsizetype step = 1; step <= count; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QCOMPARE(QApplication::focusWidget()->objectName(),
-                     QString::fromLatin1(kTabOrder[(count - step) % count]));
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[(count - step) % count]);
         }
     }
 

@@ -5,39 +5,21 @@
 
 namespace {
 
-// The eighteen numbers by TextToFloat, in the order the window lists them; the
-// two grade texts as they stand (UTF-8), since the tables compare them exactly.
-SlabInput ReadInput(const InputTexts& texts)
+// The six results in the order the calculation makes them present.
+constexpr ResultField kResultOrder[]{
+    &SlabResult::G, &SlabResult::M, &SlabResult::As, &SlabResult::rhoMin, &SlabResult::rhoMax, &SlabResult::rho,
+};
+
+SlabInput ReadInput(std::span<const InputText> inputs)
 {
     SlabInput input;
-    input.H = TextToFloat(texts.H);
-    input.L = TextToFloat(texts.L);
-    input.Qg = TextToFloat(texts.Qg);
-    input.Qp = TextToFloat(texts.Qp);
-    input.Bb = TextToFloat(texts.Bb);
-    input.Bk = TextToFloat(texts.Bk);
-    input.Gq = TextToFloat(texts.Gq);
-    input.Bzq = TextToFloat(texts.Bzq);
-    input.Hzq = TextToFloat(texts.Hzq);
-    input.Byq = TextToFloat(texts.Byq);
-    input.Hyq = TextToFloat(texts.Hyq);
-    input.Bqq = TextToFloat(texts.Bqq);
-    input.Hqq = TextToFloat(texts.Hqq);
-    input.Gc = TextToFloat(texts.Gc);
-    input.Hzc = TextToFloat(texts.Hzc);
-    input.Hyc = TextToFloat(texts.Hyc);
-    input.Hqc = TextToFloat(texts.Hqc);
-    input.Ff = TextToFloat(texts.Ff);
-    input.ConcreteGradeText = texts.concreteGrade.toStdString();
-    input.SteelGradeText = texts.steelGrade.toStdString();
+    for (const InputText& source : inputs) {
+        if (const auto* number = std::get_if<float SlabInput::*>(&source.field))
+            input.*(*number) = TextToFloat(source.text);
+        else
+            input.*std::get<std::string SlabInput::*>(source.field) = source.text.toStdString();
+    }
     return input;
-}
-
-std::optional<QString> ToText(const std::optional<float>& value)
-{
-    if (!value)
-        return std::nullopt;
-    return FloatToText(*value);
 }
 
 // The kind of a stop as an engineer would name it.
@@ -64,18 +46,15 @@ QString StopReport(const CalcFailure& failure)
 
 }  // namespace
 
-CalculateOutcome RunCalculation(const InputTexts& inputs)
+CalculateOutcome RunCalculation(std::span<const InputText> inputs)
 {
     const SlabCalculation calculation = CalculateSlab(ReadInput(inputs));
-    const SlabResult& result = calculation.result;
 
     CalculateOutcome outcome;
-    outcome.results.G = ToText(result.G);
-    outcome.results.M = ToText(result.M);
-    outcome.results.As = ToText(result.As);
-    outcome.results.rhoMin = ToText(result.rhoMin);
-    outcome.results.rhoMax = ToText(result.rhoMax);
-    outcome.results.rho = ToText(result.rho);
+    for (ResultField field : kResultOrder) {
+        if (const std::optional<float>& value = calculation.result.*field)
+            outcome.results.push_back({field, FloatToText(*value)});
+    }
     if (calculation.failure)
         outcome.stopReport = StopReport(*calculation.failure);
     return outcome;

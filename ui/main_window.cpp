@@ -1,12 +1,12 @@
 #include "main_window.h"
 
-#include "calculate_action.h"
 #include "clock.h"
+#include "edit_field.h"
 #include "fonts.h"
 #include "main_window_layout.h"
+#include "preset_combo_box.h"
 #include "reference_windows.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -15,31 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <limits>
-
 namespace {
 
 using MainWindowLayout::Kind;
-
-// A text box or combo box holds any text of any length.
-constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
-
-QComboBox* MakeComboBox(const QString& text, const QStringList& presets, QWidget* container)
-{
-    auto* combo = new QComboBox(container);
-    combo->setEditable(true);
-    // The list is fixed and the text is what the user typed or chose: Return
-    // does not add the text to the list, and nothing completes "5" to "50"
-    // from it. (Without a completer the combo box also matches entries case
-    // sensitively, so Return leaves "c20" as it is.)
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->lineEdit()->setMaxLength(kNoLengthLimit);
-    combo->addItems(presets);
-    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    combo->setEditText(text);
-    return combo;
-}
 
 QWidget* MakeControl(Kind kind, const char* name, const char* utf8Text, const QStringList* presets,
                      QWidget* container, const MainWindowLayout::Twips& place)
@@ -58,12 +36,12 @@ QWidget* MakeControl(Kind kind, const char* name, const char* utf8Text, const QS
         break;
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, container);
-        box->setMaxLength(kNoLengthLimit);
+        SetUpEditField(*box);
         widget = box;
         break;
     }
     case Kind::ComboBox:
-        widget = MakeComboBox(text, *presets, container);
+        widget = new PresetComboBox(text, *presets, container);
         break;
     case Kind::Button: {
         // Neither Enter nor Esc presses a button: none is a default button,
@@ -80,37 +58,21 @@ QWidget* MakeControl(Kind kind, const char* name, const char* utf8Text, const QS
     return widget;
 }
 
-// Which control feeds which input text of a calculation, and which result
-// text goes to which box, in the order the boxes are written.
-struct InputSource {
-    QString InputTexts::*text;
-    const char* control;
-};
-const InputSource kInputSources[]{
-    {&InputTexts::H, "Combo1"},     {&InputTexts::L, "Text1"},      {&InputTexts::Qg, "Text2"},
-    {&InputTexts::Qp, "Text3"},     {&InputTexts::Bb, "Combo16"},   {&InputTexts::Bk, "Text9"},
-    {&InputTexts::Gq, "Combo5"},    {&InputTexts::Bzq, "Combo6"},   {&InputTexts::Hzq, "Combo7"},
-    {&InputTexts::Byq, "Combo8"},   {&InputTexts::Hyq, "Combo9"},   {&InputTexts::Bqq, "Combo10"},
-    {&InputTexts::Hqq, "Combo11"},  {&InputTexts::Gc, "Combo12"},   {&InputTexts::Hzc, "Combo13"},
-    {&InputTexts::Hyc, "Combo14"},  {&InputTexts::Hqc, "Combo15"},  {&InputTexts::Ff, "Text11"},
-    {&InputTexts::concreteGrade, "Combo2"}, {&InputTexts::steelGrade, "Combo3"},
-};
-
-struct ResultBox {
-    std::optional<QString> ResultTexts::*text;
-    const char* box;
-};
-const ResultBox kResultBoxes[]{
-    {&ResultTexts::G, "Text10"},     {&ResultTexts::M, "Text4"},      {&ResultTexts::As, "Text5"},
-    {&ResultTexts::rhoMin, "Text7"}, {&ResultTexts::rhoMax, "Text8"}, {&ResultTexts::rho, "Text6"},
-};
-
-// The text of a text box, or of a combo box's edit field, exactly as it stands.
-QString InputText(const QWidget& control)
+// The edit field of a text box, or of a combo box.
+QLineEdit* EditField(QWidget* input)
 {
-    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
-        return combo->currentText();
-    return qobject_cast<const QLineEdit*>(&control)->text();
+    if (auto* combo = qobject_cast<QComboBox*>(input))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(input);
+}
+
+// A screen reader names an input or result box by the caption beside it;
+// nothing visible changes and no access key appears.
+void NameForScreenReaders(QWidget& input, const QString& caption)
+{
+    input.setAccessibleName(caption);
+    if (QLineEdit* edit = EditField(&input); edit != &input)
+        edit->setAccessibleName(caption);
 }
 
 void ApplyLook(QWidget& widget, const MainWindowLayout::OwnLook& look)
@@ -123,6 +85,18 @@ void ApplyLook(QWidget& widget, const MainWindowLayout::OwnLook& look)
     }
 }
 
+// The report of a stop, shown without waiting for it: the slot that opens it
+// returns at once and the clock goes on. Its one button reads "确定" in every
+// locale, like every other word of the window.
+void OpenStopReport(QWidget* window, const QString& text)
+{
+    auto* report = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kestrava"), text, QMessageBox::Ok, window);
+    report->setObjectName(QStringLiteral("StopReport"));
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    report->open();
+}
+
 }  // namespace
 
 MainWindow::MainWindow()
@@ -132,43 +106,53 @@ MainWindow::MainWindow()
     setWindowTitle(QStringLiteral("Kestrava"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrava.png")));
 
-    buildControls();
-    setTabOrderAndFocus();
-    connectButtons();
-    startClock();
+    const ControlsByName controls = buildControls();
+    setTabOrderAndFocus(controls);
+    connectButtons(controls);
+    startClock(controls);
     CentreOnScreen(this, MainWindowLayout::kClientSize);
 }
 
-void MainWindow::buildControls()
+MainWindow::ControlsByName MainWindow::buildControls()
 {
-    auto container = [this](const char* name) -> QWidget* {
-        return qstrcmp(name, "Form1") == 0 ? this : findChild<QWidget*>(QString::fromLatin1(name));
+    ControlsByName controls{{QStringLiteral("Form1"), this}};
+    auto make = [&controls](Kind kind, const char* name, const char* text, const QStringList* presets,
+                            const char* container, const MainWindowLayout::Twips& place) {
+        QWidget* widget = MakeControl(kind, name, text, presets, controls.value(QString::fromLatin1(container)), place);
+        controls.insert(widget->objectName(), widget);
+        return widget;
     };
     for (const MainWindowLayout::Control& control : MainWindowLayout::Controls()) {
-        QWidget* widget = MakeControl(control.kind, control.name, control.text, nullptr,
-                                      container(control.container), control.place);
+        QWidget* widget = make(control.kind, control.name, control.text, nullptr, control.container, control.place);
         if (control.look)
             ApplyLook(*widget, *control.look);
     }
     for (const MainWindowLayout::RowGroup& group : MainWindowLayout::RowGroups()) {
-        QWidget* frame = container(group.container);
         for (const MainWindowLayout::Row& row : group.rows) {
-            MakeControl(Kind::Label, row.captionName, row.caption, nullptr, frame, row.captionPlace);
-            MakeControl(row.inputKind, row.inputName, row.defaultText, row.presets, frame, row.inputPlace);
+            make(Kind::Label, row.captionName, row.caption, nullptr, group.container, row.captionPlace);
+            QWidget* input = make(row.inputKind, row.inputName, row.defaultText, row.presets, group.container,
+                                  row.inputPlace);
             if (row.unitName)
-                MakeControl(Kind::Label, row.unitName, row.unit, nullptr, frame, row.unitPlace);
+                make(Kind::Label, row.unitName, row.unit, nullptr, group.container, row.unitPlace);
+
+            NameForScreenReaders(*input, QString::fromUtf8(row.caption));
+            if (row.feeds)
+                inputs_.push_back({*row.feeds, EditField(input)});
+            if (row.shows)
+                resultBoxes_.push_back({row.shows, EditField(input)});
         }
     }
     // Interval 0: the timer does not tick until the clock's load step.
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QString::fromLatin1(MainWindowLayout::kClockTimer));
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(QString::fromLatin1(MainWindowLayout::kClockTimer));
+    return controls;
 }
 
-void MainWindow::setTabOrderAndFocus()
+void MainWindow::setTabOrderAndFocus(const ControlsByName& controls)
 {
     QWidget* previous = nullptr;
     for (const char* name : MainWindowLayout::TabOrder()) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* widget = controls.value(QString::fromLatin1(name));
         if (previous)
             setTabOrder(previous, widget);
         else
@@ -177,44 +161,43 @@ void MainWindow::setTabOrderAndFocus()
     }
 }
 
-void MainWindow::connectButtons()
+void MainWindow::connectButtons(const ControlsByName& controls)
 {
-    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            &MainWindow::calculate);
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &MainWindow::showDiagram);
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &MainWindow::showSteelTable);
+    const std::pair<const char*, void (MainWindow::*)()> actions[]{
+        {"Command3", &MainWindow::calculate},
+        {"Command1", &MainWindow::showDiagram},
+        {"Command2", &MainWindow::showSteelTable},
+    };
+    for (const auto& [name, action] : actions) {
+        auto* button = qobject_cast<QPushButton*>(controls.value(QString::fromLatin1(name)));
+        connect(button, &QPushButton::clicked, this, action);
+    }
 }
 
-void MainWindow::startClock()
+void MainWindow::startClock(const ControlsByName& controls)
 {
-    auto* label = findChild<QLabel*>(QString::fromLatin1(MainWindowLayout::kClockLabel));
-    auto* timer = findChild<QTimer*>(QString::fromLatin1(MainWindowLayout::kClockTimer));
-    connect(timer, &QTimer::timeout, label, [label] { Clock::Tick(*label); });
-    Clock::Load(*label, *timer);
+    auto* label = qobject_cast<QLabel*>(controls.value(QString::fromLatin1(MainWindowLayout::kClockLabel)));
+    connect(clockTimer_, &QTimer::timeout, label, [label] { Clock::Tick(*label); });
+    Clock::Load(*label, *clockTimer_);
 }
 
 void MainWindow::calculate()
 {
-    InputTexts inputs;
-    for (const InputSource& source : kInputSources)
-        inputs.*source.text = InputText(*findChild<QWidget*>(QString::fromLatin1(source.control)));
+    std::vector<InputText> texts;
+    texts.reserve(inputs_.size());
+    for (const InputSource& source : inputs_)
+        texts.push_back({source.field, source.edit->text()});
 
-    const CalculateOutcome outcome = RunCalculation(inputs);
+    const CalculateOutcome outcome = RunCalculation(texts);
 
-    for (const ResultBox& result : kResultBoxes) {
-        if (const std::optional<QString>& text = outcome.results.*result.text)
-            findChild<QLineEdit*>(QString::fromLatin1(result.box))->setText(*text);
+    for (const ResultText& result : outcome.results) {
+        for (const ResultBox& box : resultBoxes_) {
+            if (box.field == result.field)
+                ShowText(*box.box, result.text);
+        }
     }
-    if (outcome.stopReport) {
-        // Shown without waiting: the slot returns at once and the clock goes on.
-        auto* report = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kestrava"), *outcome.stopReport,
-                                       QMessageBox::Ok, this);
-        report->setObjectName(QStringLiteral("StopReport"));
-        report->setAttribute(Qt::WA_DeleteOnClose);
-        report->open();
-    }
+    if (outcome.stopReport)
+        OpenStopReport(this, *outcome.stopReport);
 }
 
 void MainWindow::showDiagram()

@@ -1,17 +1,22 @@
 // The main window's controls as data: for every control its kind, object
-// name, container, caption or default text, preset list and place. The window
-// builds itself from these tables in one loop (main_window.cpp).
+// name, container, caption or default text, preset list and place, and for
+// the rows of inputs and results which SlabInput field the input feeds or
+// which SlabResult field the box shows. The window builds itself from these
+// tables in one loop (main_window.cpp) and keeps the wiring of each row.
 //
 // Places are in twips, measured from the top-left corner of the container
 // (the window's client area or the frame that holds the control); Pixels()
 // turns them into pixels of a 96-dpi screen.
 #pragma once
 
+#include "calculate_action.h"
+
 #include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 namespace MainWindowLayout {
@@ -58,8 +63,9 @@ struct Control {
 };
 
 // One row of a frame: a caption label, the input (or result box) and its unit
-// label. `presets` is for combo boxes only; a row without a unit label has
-// unitName == nullptr.
+// label, and what the input feeds or the box shows. `presets` is for combo
+// boxes only; a row without a unit label has unitName == nullptr. The caption
+// also names the input for a screen reader.
 struct Row {
     const char* captionName;
     const char* caption;
@@ -72,6 +78,8 @@ struct Row {
     const char* unitName;
     const char* unit;
     Twips unitPlace;
+    std::optional<InputField> feeds = std::nullopt;  // none: Hb and the result boxes
+    ResultField shows = nullptr;                      // result boxes only
 };
 
 struct RowGroup {

@@ -1,0 +1,20 @@
+// The editable combo box of the main window: a fixed preset list below an
+// edit field that keeps whatever the user typed or chose.
+#pragma once
+
+#include <QComboBox>
+
+class PresetComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    // Holds `text`, with `presets` in its list in the order given; the entry
+    // equal to `text`, if any, is the current one.
+    PresetComboBox(const QString& text, const QStringList& presets, QWidget* parent);
+
+    // Opens the list at least as wide as its entries need, each drawn whole
+    // beside the scroll bar where the list has one, however narrow the box.
+    void showPopup() override;
+
+private:
+    int listWidthNeeded() const;
+};
