@@ -298,6 +298,12 @@ void TestCalculateAction::outcomes_data()
         << QStringList{"Text9=0", "Combo7=0"} << kNoResults << StopLine("qz", "无效运算");
     QTest::newRow("left wall load beyond 32 bits")
         << QStringList{"Combo5=1e38", "Combo6=10000"} << kNoResults << StopLine("qz", "数值溢出");
+    QTest::newRow("right wall load beyond 32 bits")
+        << QStringList{"Combo5=1e38", "Combo8=20000"} << kNoResults << StopLine("qy", "数值溢出");
+    QTest::newRow("front wall load beyond 32 bits")
+        << QStringList{"Combo5=1e38", "Combo10=10000"} << kNoResults << StopLine("Pq", "数值溢出");
+    QTest::newRow("total line load beyond 32 bits")
+        << QStringList{"Text2=3.4e38", "Combo5=1e38", "Combo6=1000"} << kNoResults << StopLine("G", "数值溢出");
 
     // Stop in the moment: G only.
     QTest::newRow("moment beyond 32 bits")
@@ -308,6 +314,15 @@ void TestCalculateAction::outcomes_data()
         << QStringList{"Text1=1e39", "Combo16=-1e39"}
         << QStringList{"7.640909", kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}
         << StopLine("Mg", "无效运算");
+    QTest::newRow("end load moment beyond 32 bits")
+        << QStringList{"Text11=3e38"} << QStringList{"7.640909", kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}
+        << StopLine("Mw", "数值溢出");
+    QTest::newRow("live load moment beyond 32 bits")
+        << QStringList{"Text3=3e38", "Text1=2000"}
+        << QStringList{"7.640909", kAbsent, kAbsent, kAbsent, kAbsent, kAbsent} << StopLine("Mp", "数值溢出");
+    QTest::newRow("sum of the moments beyond 32 bits")
+        << QStringList{"Text2=2e38", "Text3=2e38"} << QStringList{"2E+38", kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}
+        << StopLine("M", "数值溢出");
 
     // Stop in the section: G and M.
     QTest::newRow("H 25") << QStringList{"Combo1=25"} << OnlyGandM() << StopLine("αs", "除数为零");

@@ -8,6 +8,7 @@
 #include "material_tables.h"
 #include "stages.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <array>
@@ -275,8 +276,7 @@ private slots:
     void steelLookup();
     void unmatchedGradeTexts_data();
     void unmatchedGradeTexts();
-    void quantitySymbols_data();
-    void quantitySymbols();
+    void quantitySymbolsAreDistinct();
 
     void loadAndMomentStages_data();
     void loadAndMomentStages();
@@ -379,31 +379,18 @@ void TestCalculateSlab::unmatchedGradeTexts()
     QVERIFY(!FindSteelGrade(grade));
 }
 
-void TestCalculateSlab::quantitySymbols_data()
+// Which symbol each stop names is checked where the user reads it, in the
+// report of a stop; here only that no two quantities share one and none is
+// empty, so that a report never leaves the place of a stop in doubt.
+void TestCalculateSlab::quantitySymbolsAreDistinct()
 {
-    QTest::addColumn<Q>("quantity");
-    QTest::addColumn<QString>("symbol");
-
-    QTest::newRow("qz") << Q::qz << QStringLiteral("qz");
-    QTest::newRow("qy") << Q::qy << QStringLiteral("qy");
-    QTest::newRow("Pq") << Q::Pq << QStringLiteral("Pq");
-    QTest::newRow("e") << Q::e << QStringLiteral("e");
-    QTest::newRow("G") << Q::G << QStringLiteral("G");
-    QTest::newRow("Mg") << Q::Mg << QStringLiteral("Mg");
-    QTest::newRow("Mw") << Q::Mw << QStringLiteral("Mw");
-    QTest::newRow("Mp") << Q::Mp << QStringLiteral("Mp");
-    QTest::newRow("M") << Q::M << QStringLiteral("M");
-    QTest::newRow("alphaS") << Q::alphaS << QStringLiteral("αs");
-    QTest::newRow("gammaS") << Q::gammaS << QStringLiteral("γs");
-    QTest::newRow("As") << Q::As << QStringLiteral("As");
-    QTest::newRow("rho") << Q::rho << QStringLiteral("ρ");
-}
-
-void TestCalculateSlab::quantitySymbols()
-{
-    QFETCH(Q, quantity);
-    QFETCH(QString, symbol);
-    QCOMPARE(QString::fromUtf8(QuantitySymbol(quantity)), symbol);
+    QSet<QString> seen;
+    for (int q = int(Q::qz); q <= int(Q::rho); ++q) {
+        const QString symbol = QString::fromUtf8(QuantitySymbol(static_cast<Q>(q)));
+        QVERIFY2(!symbol.isEmpty() && symbol != u"?", qPrintable(QString::number(q)));
+        QVERIFY2(!seen.contains(symbol), qPrintable(symbol));
+        seen.insert(symbol);
+    }
 }
 
 void TestCalculateSlab::loadAndMomentStages_data()
