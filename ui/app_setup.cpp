@@ -3,13 +3,18 @@
 #include "fonts.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +29,31 @@ void SetStyle()
 {
     if (QStyle* style = QStyleFactory::create(kStyleName))
         QApplication::setStyle(style);
+}
+
+const QString kIconPath = QStringLiteral(":/icons/kestrava.png");
+
+// The program's icon, read as the PNG it is, without asking every image
+// format whether it knows the file.
+QImage ReadIcon()
+{
+    QImageReader reader(kIconPath, "png");
+    return reader.read();
+}
+
+// Read on a second thread while the application object is being made.
+QImage iconRead;
+
+// What the first window needs that does not depend on the application
+// object, done beside its making: the font configuration (its files and the
+// caches of every installed font, which the first text on the screen waits
+// for otherwise) and the program's icon.
+std::thread WarmUp()
+{
+    return std::thread([] {
+        FcInit();
+        iconRead = ReadIcon();
+    });
 }
 
 // The display that the application object tries to open, as the user would
@@ -75,21 +105,21 @@ void PassOnHeldMessages()
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[])
 {
+    std::thread warmUp = WarmUp();
     qputenv("QT_XCB_NO_MITSHM", "1");
     SetStyle();
     messageHandlerBefore = qInstallMessageHandler(&HoldMessageOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     PassOnHeldMessages();
+    warmUp.join();
     return application;
 }
 
 void SetUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kestrava"));
-    // Read as the PNG it is, without asking every image format whether it
-    // knows the file.
-    QImageReader iconReader(QStringLiteral(":/icons/kestrava.png"), "png");
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
+    const QImage icon = iconRead.isNull() ? ReadIcon() : std::exchange(iconRead, QImage());
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     if (QApplication::style()->name().compare(kStyleName, Qt::CaseInsensitive) != 0)
         SetStyle();
     QApplication::setFont(Fonts::Default());
