@@ -7,7 +7,9 @@
 //    clock the plain way). The runs take turns on one Xvfb.
 //  - The clock: CPU of the program and of its X server while the window is
 //    open, for the Kestrava program, a naive Qt clock window (the plain clock
-//    window above), a window with an empty 10-ms timer (the floor) and, given
+//    window above), a window with an empty 10-ms timer (the floor), the same
+//    window sending one empty X request on each tick (what the X server costs
+//    for anything that reaches the screen on every tick) and, given
 //    --baseline, another build of the program. All run at the same time, each
 //    on an Xvfb of its own, so that what the machine does meanwhile hits all
 //    alike.
@@ -17,7 +19,7 @@
 // --runs: start-ups of each window (15; 0 leaves start-up out); --rounds: runs
 // of the clock (5; 0 leaves the clock out), each --seconds long (10).
 // The parent starts itself as the child windows:
-//   kestrava_bench --child program|minimal|clock|timer [--stay]
+//   kestrava_bench --child program|minimal|clock|xwake|timer [--stay]
 // A child prints, in nanoseconds since the moment in KESTRAVA_BENCH_T0
 // (CLOCK_MONOTONIC, taken by the parent just before it started the child),
 // "app", "built", "mapped" and "frame" with the resident and proportional
@@ -36,6 +38,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <time.h>
 #include <unistd.h>
@@ -151,10 +156,25 @@ QString ClockText()
     return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// What the 10-ms timer of a plain window does on each tick.
+enum class TickWork {
+    Nothing,          // the floor of the program
+    EmptyXRequest,    // the floor of the X server for anything shown anew on every tick
+    RepaintAndWrite,  // the plain clock: the label repainted, then the time written
+};
+
+// One request that the X server reads and does nothing with, sent at once.
+void SendEmptyXRequest()
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_no_operation(x11->connection());
+        xcb_flush(x11->connection());
+    }
+}
+
 // A plain window in the program's font and style with one label at Label7's
-// place; `clockRuns` makes a 10-ms timer repaint it and write the time, the
-// plain way; otherwise the timer does nothing.
-QWidget* MakePlainClockWindow(bool clockRuns)
+// place and a 10-ms timer.
+QWidget* MakePlainClockWindow(TickWork work)
 {
     QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setFont(Fonts::Default());
@@ -167,13 +187,19 @@ QWidget* MakePlainClockWindow(bool clockRuns)
     auto* timer = new QTimer(window);
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(10);
-    if (clockRuns) {
+    switch (work) {
+    case TickWork::Nothing:
+        QObject::connect(timer, &QTimer::timeout, [] {});
+        break;
+    case TickWork::EmptyXRequest:
+        QObject::connect(timer, &QTimer::timeout, &SendEmptyXRequest);
+        break;
+    case TickWork::RepaintAndWrite:
         QObject::connect(timer, &QTimer::timeout, label, [label] {
             label->repaint();
             label->setText(ClockText());
         });
-    } else {
-        QObject::connect(timer, &QTimer::timeout, [] {});
+        break;
     }
     timer->start();
     return window;
@@ -198,7 +224,10 @@ int RunChild(int argc, char* argv[], const QString& kind, bool stay)
         window = new QWidget;
         window->resize(kWindowSize);
     } else {
-        window = MakePlainClockWindow(kind == QLatin1String("clock"));
+        const TickWork work = kind == QLatin1String("clock")    ? TickWork::RepaintAndWrite
+                              : kind == QLatin1String("xwake") ? TickWork::EmptyXRequest
+                                                               : TickWork::Nothing;
+        window = MakePlainClockWindow(work);
     }
     window->setAttribute(Qt::WA_DeleteOnClose);  // quitting closes the windows
     ChildReport report(*window, stay);
@@ -434,15 +463,17 @@ void MeasureClock(std::vector<ClockRow>& rows, int rounds, int seconds)
     auto ratio = [](double part, double whole) {
         return whole < 0.005 ? QStringLiteral("-") : QString::number(part / whole, 'f', 2);
     };
-    for (size_t r = 1; r + 1 < rows.size(); ++r) {
-        std::printf("Kestrava / %-22s program %s, X server %s%s\n", rows[r].name,
+    const size_t floors = 2;  // the last two rows
+    for (size_t r = 1; r + floors < rows.size(); ++r) {
+        std::printf("Kestrava / %-22s program %s, X server %s\n", rows[r].name,
                     qPrintable(ratio(kestravaProgram, SpreadOf(rows[r].programCpu).median)),
-                    qPrintable(ratio(kestravaServer, SpreadOf(rows[r].serverCpu).median)),
-                    r == 1 && rows.size() == 4 ? "   (aim <= 0.5 each)" : "");
+                    qPrintable(ratio(kestravaServer, SpreadOf(rows[r].serverCpu).median)));
     }
-    const ClockRow& floor = rows.back();
-    std::printf("Kestrava above the floor:         program %+.2f, X server %+.2f points of a core\n",
-                kestravaProgram - SpreadOf(floor.programCpu).median, kestravaServer - SpreadOf(floor.serverCpu).median);
+    const double floorProgram = SpreadOf(rows.back().programCpu).median;
+    const double wakeServer = SpreadOf(rows[rows.size() - 2].serverCpu).median;
+    std::printf("Kestrava above the floors:        program %+.2f points of a core over the empty timer,\n"
+                "                                  X server %+.2f points over one empty request a tick\n",
+                kestravaProgram - floorProgram, kestravaServer - wakeServer);
 }
 
 int RunParent(int argc, char* argv[])
@@ -478,6 +509,8 @@ int RunParent(int argc, char* argv[])
         rows.push_back({"baseline build", baseline, {}, {}, {}, {}, {}});
     rows.push_back({"naive Qt clock window", self, {QStringLiteral("--child"), QStringLiteral("clock"),
                                                    QStringLiteral("--stay")}, {}, {}, {}, {}});
+    rows.push_back({"one empty X request a tick", self, {QStringLiteral("--child"), QStringLiteral("xwake"),
+                                                         QStringLiteral("--stay")}, {}, {}, {}, {}});
     rows.push_back({"empty 10-ms timer (floor)", self, {QStringLiteral("--child"), QStringLiteral("timer"),
                                                        QStringLiteral("--stay")}, {}, {}, {}, {}});
     MeasureClock(rows, rounds, seconds);
