@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,30 @@ private slots:
 
         QCOMPARE(recorder.paintedTexts, QStringList{QStringLiteral("earlier text")});
         QVERIFY2(ShowsTimeBetween(label.text(), before, after), qPrintable(label.text()));
+    }
+
+    // Each tick reads the local time anew: a change of the time zone shows at
+    // the very next tick. (Only the clock runs between the change and the
+    // tick; the expected times are turned into local time afterwards.)
+    void zoneChangeShowsAtNextTick()
+    {
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zoneBefore);
+            else
+                qunsetenv("TZ");
+        });
+        QLabel label;
+        for (const char* zone : {"EAST-8", "WEST+5", "EAST-8", "MID+0"}) {
+            qputenv("TZ", zone);
+            const QDateTime beforeUtc = QDateTime::currentDateTimeUtc();
+            Clock::Tick(label);
+            const QDateTime afterUtc = QDateTime::currentDateTimeUtc();
+            QVERIFY2(ShowsTimeBetween(label.text(), beforeUtc.toLocalTime(), afterUtc.toLocalTime()),
+                     qPrintable(QString::fromLatin1(zone) + QLatin1Char(' ') + label.text()));
+        }
     }
 
     // What a tick paints of Label7 is, to the pixel, what a plain label with

@@ -1,21 +1,34 @@
 #include "clock.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+
+#include <time.h>
+
+#include <cstdio>
 
 namespace {
 
 constexpr int kIntervalMs = 10;
 
-// One reading of the current local date and time, as text.
+// One reading of the current local date and time, as text. Read and turned
+// into local time with the C library as Qt's QDateTime would (the time zone
+// looked up anew, so that a change of it shows at once), without the general
+// date machinery that would cost most of what a tick does besides its repaint.
 QString CurrentText()
 {
-    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    tzset();
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    char text[80];  // room for any int in every field
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return QString::fromLatin1(text);
 }
 
 // Makes a label paint itself from a picture of its whole face: the window's
