@@ -10,12 +10,14 @@
 //    window above), a window with an empty 10-ms timer (the floor), the same
 //    window sending one empty X request on each tick (what the X server costs
 //    for anything that reaches the screen on every tick) and, given
-//    --baseline, another build of the program. All run at the same time, each
+//    --baseline, another build. All run at the same time, each
 //    on an Xvfb of its own, so that what the machine does meanwhile hits all
 //    alike.
 //
 // Figures are medians, with the lowest and highest in brackets. Needs Xvfb.
-//   kestrava_bench [--baseline <program>] [--runs <n>] [--rounds <n>] [--seconds <s>]
+//   kestrava_bench [--baseline <bench>] [--runs <n>] [--rounds <n>] [--seconds <s>]
+// --baseline: the kestrava_bench of another build (e.g. of an earlier commit),
+// whose main window joins both measurements as "baseline build";
 // --runs: start-ups of each window (15; 0 leaves start-up out); --rounds: runs
 // of the clock (5; 0 leaves the clock out), each --seconds long (10).
 // The parent starts itself as the child windows:
@@ -324,15 +326,23 @@ QProcessEnvironment ChildEnvironment(const QString& display)
     return environment;
 }
 
+// A window whose start is measured: the child `kind` of the benchmark
+// program `bench` (this one, or that of another build).
+struct Starter {
+    const char* name;
+    QString bench;
+    QString kind;
+};
+
 // One start of a child window, up to its first frame.
-std::map<QByteArray, double> StartOnce(const QString& kind, const QString& display)
+std::map<QByteArray, double> StartOnce(const Starter& starter, const QString& display)
 {
     QProcess child;
     QProcessEnvironment environment = ChildEnvironment(display);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     environment.insert(QString::fromLatin1(kT0Variable), QString::number(MonotonicNs()));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    child.start(starter.bench, {QStringLiteral("--child"), starter.kind});
     child.waitForFinished(30000);
     std::map<QByteArray, double> figures;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
@@ -345,25 +355,25 @@ std::map<QByteArray, double> StartOnce(const QString& kind, const QString& displ
         }
     }
     if (!figures.count("frame")) {
-        std::fprintf(stderr, "kestrava_bench: the %s window did not report its first frame\n", qPrintable(kind));
+        std::fprintf(stderr, "kestrava_bench: the %s did not report its first frame\n", starter.name);
         std::exit(1);
     }
     return figures;
 }
 
-void MeasureStartUp(int runs)
+// `starters` begins with Kestrava and ends with the minimal window and the
+// plain clock window.
+void MeasureStartUp(const std::vector<Starter>& starters, int runs)
 {
     const XServer server;
-    const QString kinds[] = {QStringLiteral("program"), QStringLiteral("minimal"), QStringLiteral("clock")};
-    const char* const names[] = {"Kestrava", "minimal window", "plain clock window"};
     const QByteArray stages[] = {"app", "built", "mapped", "frame", "rss", "pss"};
-    for (const QString& kind : kinds)
-        StartOnce(kind, server.display());  // warm the caches (fonts, libraries) for all alike
-    std::map<QString, std::map<QByteArray, std::vector<double>>> figures;
+    for (const Starter& starter : starters)
+        StartOnce(starter, server.display());  // warm the caches (fonts, libraries) for all alike
+    std::vector<std::map<QByteArray, std::vector<double>>> figures(starters.size());
     for (int run = 0; run < runs; ++run) {  // taking turns, so that drift hits all alike
-        for (const QString& kind : kinds) {
-            for (const auto& [stage, value] : StartOnce(kind, server.display()))
-                figures[kind][stage].push_back(value);
+        for (size_t k = 0; k < starters.size(); ++k) {
+            for (const auto& [stage, value] : StartOnce(starters[k], server.display()))
+                figures[k][stage].push_back(value);
         }
     }
 
@@ -373,20 +383,19 @@ void MeasureStartUp(int runs)
               QStringLiteral("mapped"), QStringLiteral("first frame"), QStringLiteral("RSS"), QStringLiteral("PSS")});
     PrintRow({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---:"),
               QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---:")});
-    for (size_t k = 0; k < std::size(kinds); ++k) {
-        QStringList cells{QString::fromLatin1(names[k])};
+    for (size_t k = 0; k < starters.size(); ++k) {
+        QStringList cells{QString::fromLatin1(starters[k].name)};
         for (const QByteArray& stage : stages)
-            cells << Cell(SpreadOf(figures[kinds[k]][stage]), 1);
+            cells << Cell(SpreadOf(figures[k][stage]), 1);
         PrintRow(cells);
     }
-    auto median = [&](const QString& kind, const char* stage) { return SpreadOf(figures[kind][stage]).median; };
-    std::fflush(stdout);
-    std::printf("\nKestrava / plain clock window: mapped %.2f, first frame %.2f (aim <= 1.2)\n",
-                median(kinds[0], "mapped") / median(kinds[2], "mapped"),
-                median(kinds[0], "frame") / median(kinds[2], "frame"));
-    std::printf("Kestrava / minimal window:     mapped %.2f, first frame %.2f\n",
-                median(kinds[0], "mapped") / median(kinds[1], "mapped"),
-                median(kinds[0], "frame") / median(kinds[1], "frame"));
+    std::printf("\n");
+    auto median = [&](size_t k, const char* stage) { return SpreadOf(figures[k][stage]).median; };
+    for (size_t k = 1; k < starters.size(); ++k) {
+        std::printf("Kestrava / %-22s mapped %.2f, first frame %.2f%s\n", starters[k].name,
+                    median(0, "mapped") / median(k, "mapped"), median(0, "frame") / median(k, "frame"),
+                    k + 1 == starters.size() ? "   (aim <= 1.2)" : "");
+    }
 }
 
 // A program shown on an X server of its own, for the clock's CPU.
@@ -465,9 +474,10 @@ void MeasureClock(std::vector<ClockRow>& rows, int rounds, int seconds)
     };
     const size_t floors = 2;  // the last two rows
     for (size_t r = 1; r + floors < rows.size(); ++r) {
-        std::printf("Kestrava / %-22s program %s, X server %s\n", rows[r].name,
+        std::printf("Kestrava / %-22s program %s, X server %s%s\n", rows[r].name,
                     qPrintable(ratio(kestravaProgram, SpreadOf(rows[r].programCpu).median)),
-                    qPrintable(ratio(kestravaServer, SpreadOf(rows[r].serverCpu).median)));
+                    qPrintable(ratio(kestravaServer, SpreadOf(rows[r].serverCpu).median)),
+                    qstrcmp(rows[r].name, "baseline build") == 0 ? "   (aim <= 0.5 each)" : "");
     }
     const double floorProgram = SpreadOf(rows.back().programCpu).median;
     const double wakeServer = SpreadOf(rows[rows.size() - 2].serverCpu).median;
@@ -497,16 +507,25 @@ int RunParent(int argc, char* argv[])
             seconds = value.toInt();
     }
 
-    if (runs > 0)
-        MeasureStartUp(runs);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString program = QStringLiteral("program");
+    if (runs > 0) {
+        std::vector<Starter> starters{{"Kestrava", self, program}};
+        if (!baseline.isEmpty())
+            starters.push_back({"baseline build", baseline, program});
+        starters.push_back({"minimal window", self, QStringLiteral("minimal")});
+        starters.push_back({"plain clock window", self, QStringLiteral("clock")});
+        MeasureStartUp(starters, runs);
+    }
     if (rounds <= 0)
         return 0;
 
-    const QString self = QCoreApplication::applicationFilePath();
     std::vector<ClockRow> rows;
     rows.push_back({"Kestrava", QStringLiteral(KESTRAVA_PROGRAM), {}, {}, {}, {}, {}});
-    if (!baseline.isEmpty())
-        rows.push_back({"baseline build", baseline, {}, {}, {}, {}, {}});
+    if (!baseline.isEmpty()) {
+        rows.push_back({"baseline build", baseline, {QStringLiteral("--child"), program, QStringLiteral("--stay")},
+                        {}, {}, {}, {}});
+    }
     rows.push_back({"naive Qt clock window", self, {QStringLiteral("--child"), QStringLiteral("clock"),
                                                    QStringLiteral("--stay")}, {}, {}, {}, {}});
     rows.push_back({"one empty X request a tick", self, {QStringLiteral("--child"), QStringLiteral("xwake"),
