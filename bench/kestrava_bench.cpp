@@ -18,7 +18,7 @@
 //   kestrava_bench [--baseline <bench>] [--runs <n>] [--rounds <n>] [--seconds <s>]
 // --baseline: the kestrava_bench of another build (e.g. of an earlier commit),
 // whose main window joins both measurements as "baseline build";
-// --runs: start-ups of each window (15; 0 leaves start-up out); --rounds: runs
+// --runs: start-ups of each window (21; 0 leaves start-up out); --rounds: runs
 // of the clock (5; 0 leaves the clock out), each --seconds long (10).
 // The parent starts itself as the child windows:
 //   kestrava_bench --child program|minimal|clock|xwake|timer [--stay]
@@ -490,7 +490,7 @@ int RunParent(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QString baseline;
-    int runs = 15;
+    int runs = 21;
     int rounds = 5;
     int seconds = 10;
     const QStringList arguments = QCoreApplication::arguments();
