@@ -1,13 +1,12 @@
 // Kestrava: starts the user interface with its main window; the program ends
-// when the last of its windows has been closed.
+// when the last of its windows has been closed. Without a display it says so
+// and ends with status 1.
 #include "app_setup.h"
 #include "main_window.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);
     SetUpApplication();
 
     auto* window = new MainWindow;  // deletes itself when closed

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +55,16 @@ protected:
 private:
     QLabel* label_;
 };
+
+// What the screen shows of `widget` (not a fresh rendering of it).
+QImage OnScreen(const QWidget& widget)
+{
+    const QPoint inWindow = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), inWindow.x(), inWindow.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -99,6 +111,70 @@ private slots:
 
         QCOMPARE(recorder.paintedTexts, QStringList{QStringLiteral("earlier text")});
         QVERIFY2(ShowsTimeBetween(label.text(), before, after), qPrintable(label.text()));
+    }
+
+    // Each tick reads the local time anew: a change of the time zone shows at
+    // the very next tick. (Only the clock runs between the change and the
+    // tick; the expected times are turned into local time afterwards.)
+    void zoneChangeShowsAtNextTick()
+    {
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zoneBefore);
+            else
+                qunsetenv("TZ");
+        });
+        QLabel label;
+        for (const char* zone : {"EAST-8", "WEST+5", "EAST-8", "MID+0"}) {
+            qputenv("TZ", zone);
+            const QDateTime beforeUtc = QDateTime::currentDateTimeUtc();
+            Clock::Tick(label);
+            const QDateTime afterUtc = QDateTime::currentDateTimeUtc();
+            QVERIFY2(ShowsTimeBetween(label.text(), beforeUtc.toLocalTime(), afterUtc.toLocalTime()),
+                     qPrintable(QString::fromLatin1(zone) + QLatin1Char(' ') + label.text()));
+        }
+    }
+
+    // What a tick paints of Label7 is, to the pixel, what a plain label with
+    // the same text, font and size shows in a plain window: for a text set
+    // just before the tick and for one the label has shown for a while.
+    void tickPaintsLabelAsPlainLabel()
+    {
+        MainWindow window;
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Label7"));
+        window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();  // the texts below stay put
+
+        QWidget plainWindow;
+        auto* plainLabel = new QLabel(&plainWindow);
+        plainLabel->setTextFormat(Qt::PlainText);
+        plainLabel->setFont(label->font());
+        plainLabel->setGeometry(label->geometry());
+        plainWindow.resize(window.size());
+        plainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plainWindow));
+
+        for (const QString& text : {QStringLiteral("2024-12-28 23:59:58"), QStringLiteral("2024-12-28 23:59:59"),
+                                    QStringLiteral("2025-01-01 00:00:00")}) {
+            plainLabel->setText(text);
+            plainLabel->repaint();
+            const QImage expected = OnScreen(*plainLabel);
+            for (const bool shownBefore : {false, true}) {
+                label->setText(text);
+                if (shownBefore) {
+                    for (int i = 0; i < 3; ++i)
+                        QCoreApplication::processEvents();
+                }
+                Clock::Tick(*label);  // paints `text`, then writes the time; no paint in between
+                QVERIFY(ParseClockText(label->text()).isValid());
+                const QImage painted = OnScreen(*label);
+                QVERIFY2(painted == expected, qPrintable(text + (shownBefore ? " shown before" : " new")));
+            }
+        }
     }
 
     // The window's clock: written before the window is first shown, Timer1 at
