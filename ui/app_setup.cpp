@@ -9,12 +9,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -39,21 +35,6 @@ QImage ReadIcon()
 {
     QImageReader reader(kIconPath, "png");
     return reader.read();
-}
-
-// Read on a second thread while the application object is being made.
-QImage iconRead;
-
-// What the first window needs that does not depend on the application
-// object, done beside its making: the font configuration (its files and the
-// caches of every installed font, which the first text on the screen waits
-// for otherwise) and the program's icon.
-std::thread WarmUp()
-{
-    return std::thread([] {
-        FcInit();
-        iconRead = ReadIcon();
-    });
 }
 
 // The display that the application object tries to open, as the user would
@@ -105,21 +86,18 @@ void PassOnHeldMessages()
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[])
 {
-    std::thread warmUp = WarmUp();
     qputenv("QT_XCB_NO_MITSHM", "1");
     SetStyle();
     messageHandlerBefore = qInstallMessageHandler(&HoldMessageOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     PassOnHeldMessages();
-    warmUp.join();
     return application;
 }
 
 void SetUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kestrava"));
-    const QImage icon = iconRead.isNull() ? ReadIcon() : std::exchange(iconRead, QImage());
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ReadIcon())));
     if (QApplication::style()->name().compare(kStyleName, Qt::CaseInsensitive) != 0)
         SetStyle();
     QApplication::setFont(Fonts::Default());

@@ -85,9 +85,13 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-PresetComboBox::PresetComboBox(const QString& text, const QStringList& presets, QWidget* parent)
+PresetComboBox::PresetComboBox(const QString& text, const QStringList& presets, const QRect& place,
+                               QWidget* parent)
     : QComboBox(parent)
 {
+    // Placed first: a box without a size of its own is sized to its longest
+    // entry when it becomes editable, which measures every entry for nothing.
+    setGeometry(place);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&AccessibleFactory);
         return true;
