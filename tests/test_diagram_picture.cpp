@@ -18,24 +18,12 @@ constexpr QRgb kGround = qRgb(191, 191, 191);
 constexpr QRgb kGreen = qRgb(0, 255, 0);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-enum class Face { Latin, NarrowLatin, SectionLetter, Chinese, Title };
+// The face a text is set in: one of the picture's own faces.
+using Face = QFont DiagramFonts::*;
 
 QFont FontOf(Face face)
 {
-    const DiagramFonts fonts = DiagramFaces();
-    switch (face) {
-    case Face::Latin:
-        return fonts.latin;
-    case Face::NarrowLatin:
-        return fonts.narrowLatin;
-    case Face::SectionLetter:
-        return fonts.sectionLetter;
-    case Face::Chinese:
-        return fonts.chinese;
-    case Face::Title:
-        break;
-    }
-    return fonts.title;
+    return DiagramFaces().*face;
 }
 
 // Where a run of pixels in `colour` stops being that colour, as "(x, y) is
@@ -121,25 +109,25 @@ const QList<LabelPlace>& LabelPlaces()
 {
     static const QList<LabelPlace> places{
         // Plan.
-        {"Bb turned, left of its line", "Bb", Face::Latin, true, QRect(QPoint(230, 44), QPoint(263, 81))},
-        {"Byq left of the drawing's left wall", "Byq", Face::Latin, false, QRect(QPoint(0, 120), QPoint(54, 153))},
-        {"Bzq right of the drawing's right wall", "Bzq", Face::Latin, false, QRect(QPoint(466, 120), QPoint(504, 153))},
-        {"Bqq turned, above the front wall", "Bqq", Face::Latin, true, QRect(QPoint(230, 130), QPoint(263, 186))},
-        {"A by the upper section mark", "A", Face::SectionLetter, false, QRect(QPoint(299, 0), QPoint(340, 40))},
-        {"A by the lower section mark", "A", Face::SectionLetter, false, QRect(QPoint(299, 211), QPoint(340, 256))},
-        {"Bk above the middle of its line", "Bk", Face::Latin, false, QRect(QPoint(230, 255), QPoint(290, 288))},
+        {"Bb turned, left of its line", "Bb", &DiagramFonts::latin, true, QRect(QPoint(230, 44), QPoint(263, 81))},
+        {"Byq left of the drawing's left wall", "Byq", &DiagramFonts::latin, false, QRect(QPoint(0, 120), QPoint(54, 153))},
+        {"Bzq right of the drawing's right wall", "Bzq", &DiagramFonts::latin, false, QRect(QPoint(466, 120), QPoint(504, 153))},
+        {"Bqq turned, above the front wall", "Bqq", &DiagramFonts::latin, true, QRect(QPoint(230, 130), QPoint(263, 186))},
+        {"A by the upper section mark", "A", &DiagramFonts::sectionLetter, false, QRect(QPoint(299, 0), QPoint(340, 40))},
+        {"A by the lower section mark", "A", &DiagramFonts::sectionLetter, false, QRect(QPoint(299, 211), QPoint(340, 256))},
+        {"Bk above the middle of its line", "Bk", &DiagramFonts::latin, false, QRect(QPoint(230, 255), QPoint(290, 288))},
         // Section.
-        {"Hb turned, left of its line", "Hb", Face::Latin, true, QRect(QPoint(505, 144), QPoint(527, 174))},
-        {"H turned, between free end and line", "H", Face::NarrowLatin, true, QRect(QPoint(799, 144), QPoint(871, 155))},
-        {"Bb above the line, over the lintel", "Bb", Face::Latin, false, QRect(QPoint(634, 200), QPoint(671, 239))},
-        {"L above the line, over the projection", "L", Face::Latin, false, QRect(QPoint(673, 200), QPoint(797, 239))},
-        {"Qg above the lowest band", "Qg", Face::Latin, false, QRect(QPoint(672, 96), QPoint(760, 123))},
-        {"Qp above the middle band", "Qp", Face::Latin, false, QRect(QPoint(672, 50), QPoint(760, 75))},
-        {"side-wall load above the top band", "左右墙,窗线荷载", Face::Chinese, false,
+        {"Hb turned, left of its line", "Hb", &DiagramFonts::latin, true, QRect(QPoint(505, 144), QPoint(527, 174))},
+        {"H turned, between free end and line", "H", &DiagramFonts::narrowLatin, true, QRect(QPoint(799, 144), QPoint(871, 155))},
+        {"Bb above the line, over the lintel", "Bb", &DiagramFonts::latin, false, QRect(QPoint(634, 200), QPoint(671, 239))},
+        {"L above the line, over the projection", "L", &DiagramFonts::latin, false, QRect(QPoint(673, 200), QPoint(797, 239))},
+        {"Qg above the lowest band", "Qg", &DiagramFonts::latin, false, QRect(QPoint(672, 96), QPoint(760, 123))},
+        {"Qp above the middle band", "Qp", &DiagramFonts::latin, false, QRect(QPoint(672, 50), QPoint(760, 75))},
+        {"side-wall load above the top band", "左右墙,窗线荷载", &DiagramFonts::chinese, false,
          QRect(QPoint(672, 0), QPoint(797, 28))},
-        {"Ff right of the upper arrowhead", "附加集中荷载Ff", Face::Chinese, false,
+        {"Ff right of the upper arrowhead", "附加集中荷载Ff", &DiagramFonts::chinese, false,
          QRect(QPoint(799, 60), QPoint(914, 100))},
-        {"front-wall load right of the lower arrowhead", "前墙,窗集中荷载", Face::Chinese, false,
+        {"front-wall load right of the lower arrowhead", "前墙,窗集中荷载", &DiagramFonts::chinese, false,
          QRect(QPoint(799, 105), QPoint(914, 142))},
     };
     return places;
@@ -203,30 +191,29 @@ void TestDiagramPicture::sizeAndExactlyThreeColours()
 
 void TestDiagramPicture::facesAreInstalledAndCoverTheirTexts_data()
 {
-    QTest::addColumn<int>("face");
+    QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("script");
     QTest::addColumn<QString>("texts");
     QTest::newRow("Latin labels: DejaVu Serif")
-        << int(Face::Latin) << "DejaVu Serif" << int(QFontDatabase::Latin) << "BbyqzkHLQgp";
+        << FontOf(&DiagramFonts::latin) << "DejaVu Serif" << int(QFontDatabase::Latin) << "BbyqzkHLQgp";
     QTest::newRow("narrow Latin label: DejaVu Serif")
-        << int(Face::NarrowLatin) << "DejaVu Serif" << int(QFontDatabase::Latin) << "H";
+        << FontOf(&DiagramFonts::narrowLatin) << "DejaVu Serif" << int(QFontDatabase::Latin) << "H";
     QTest::newRow("section letters: DejaVu Serif")
-        << int(Face::SectionLetter) << "DejaVu Serif" << int(QFontDatabase::Latin) << "A";
+        << FontOf(&DiagramFonts::sectionLetter) << "DejaVu Serif" << int(QFontDatabase::Latin) << "A";
     QTest::newRow("Chinese labels: WenQuanYi Zen Hei Sharp")
-        << int(Face::Chinese) << "WenQuanYi Zen Hei Sharp" << int(QFontDatabase::SimplifiedChinese)
+        << FontOf(&DiagramFonts::chinese) << "WenQuanYi Zen Hei Sharp" << int(QFontDatabase::SimplifiedChinese)
         << "左右墙,窗线荷载附加集中Ff前";
     QTest::newRow("title: Noto Serif CJK SC")
-        << int(Face::Title) << "Noto Serif CJK SC" << int(QFontDatabase::SimplifiedChinese) << "Kestrava简图";
+        << FontOf(&DiagramFonts::title) << "Noto Serif CJK SC" << int(QFontDatabase::SimplifiedChinese) << "Kestrava简图";
 }
 
 void TestDiagramPicture::facesAreInstalledAndCoverTheirTexts()
 {
-    QFETCH(int, face);
+    QFETCH(QFont, font);
     QFETCH(QString, family);
     QFETCH(int, script);
     QFETCH(QString, texts);
-    const QFont font = FontOf(Face(face));
     QVERIFY(font.styleStrategy() & QFont::NoAntialias);
     // A missing package shows here as fontconfig's substitute.
     QCOMPARE(QFontInfo(font).family(), family);
@@ -235,30 +222,30 @@ void TestDiagramPicture::facesAreInstalledAndCoverTheirTexts()
     // Every character comes from that face, none from a fallback.
     for (const QChar c : texts)
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
-    if (Face(face) == Face::Latin || Face(face) == Face::NarrowLatin || Face(face) == Face::SectionLetter)
+    if (family == QLatin1String("DejaVu Serif"))
         QVERIFY2(QFontInfo(font).styleName().contains(QLatin1String("Condensed")),
                  "the narrow serif comes from the condensed face (fonts-dejavu-extra)");
 }
 
 void TestDiagramPicture::faceSizes_data()
 {
-    QTest::addColumn<int>("face");
+    QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("sample");
     QTest::addColumn<int>("minHeight");
     QTest::addColumn<int>("maxHeight");
-    QTest::newRow("capitals about 15") << int(Face::Latin) << "BHL" << 14 << 16;
-    QTest::newRow("section letter about 22") << int(Face::SectionLetter) << "A" << 21 << 23;
-    QTest::newRow("Chinese about 14") << int(Face::Chinese) << "荷载墙窗" << 13 << 15;
-    QTest::newRow("title about 36") << int(Face::Title) << "简图" << 35 << 37;
+    QTest::newRow("capitals about 15") << FontOf(&DiagramFonts::latin) << "BHL" << 14 << 16;
+    QTest::newRow("section letter about 22") << FontOf(&DiagramFonts::sectionLetter) << "A" << 21 << 23;
+    QTest::newRow("Chinese about 14") << FontOf(&DiagramFonts::chinese) << "荷载墙窗" << 13 << 15;
+    QTest::newRow("title about 36") << FontOf(&DiagramFonts::title) << "简图" << 35 << 37;
 }
 
 void TestDiagramPicture::faceSizes()
 {
-    QFETCH(int, face);
+    QFETCH(QFont, font);
     QFETCH(QString, sample);
     QFETCH(int, minHeight);
     QFETCH(int, maxHeight);
-    const int height = TextInk(sample, FontOf(Face(face)), false).height();
+    const int height = TextInk(sample, font, false).height();
     QVERIFY2(height >= minHeight && height <= maxHeight, qPrintable(QString::number(height)));
 }
 
@@ -532,23 +519,23 @@ void TestDiagramPicture::noTextTouchesALine()
 void TestDiagramPicture::labelsSayTheirTextInTheirPlace_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("face");
+    QTest::addColumn<QFont>("font");
     QTest::addColumn<bool>("turned");
     QTest::addColumn<QRect>("region");
     for (const LabelPlace& place : LabelPlaces())
-        QTest::newRow(place.name) << QString::fromUtf8(place.text) << int(place.face) << place.turned << place.region;
+        QTest::newRow(place.name) << QString::fromUtf8(place.text) << FontOf(place.face) << place.turned << place.region;
 }
 
 void TestDiagramPicture::labelsSayTheirTextInTheirPlace()
 {
     QFETCH(QString, text);
-    QFETCH(int, face);
+    QFETCH(QFont, font);
     QFETCH(bool, turned);
     QFETCH(QRect, region);
     const QRect ink = RedBox(picture_, region);
     QVERIFY(!ink.isEmpty());
     // The label is its text in its face, pixel for pixel, whole and unscaled.
-    const QImage expected = TextInk(text, FontOf(Face(face)), turned);
+    const QImage expected = TextInk(text, font, turned);
     QCOMPARE(RedMask(picture_, ink), expected);
 }
 
