@@ -2,8 +2,7 @@
 // pastes: the undo history stays bounded in every field, resident memory
 // stays bounded over twenty paste-and-type cycles, and typing, selecting,
 // pasting and undoing a step still work.
-#include "app_setup.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,38 +45,15 @@ void SelectAll(QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_A, Qt::ControlMo
 
 }  // namespace
 
-class TestEditField : public QObject {
+class TestEditField : public MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> window_;
 
     // The eleven text boxes and the edit fields of the sixteen combo boxes.
     QList<QLineEdit*> editFields() const { return window_->findChildren<QLineEdit*>(); }
 
-    QLineEdit* textBox(const char* name) const
-    {
-        auto* box = window_->findChild<QLineEdit*>(QString::fromLatin1(name));
-        if (!box)
-            qFatal("no text box %s", name);
-        return box;
-    }
+    QLineEdit* textBox(const char* name) const { return control<QLineEdit>(name); }
 
 private slots:
-    void initTestCase() { SetUpApplication(); }
-
-    void init()
-    {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    void cleanup()
-    {
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_.reset();
-    }
-
     // Typing keeps its undo: a step typed, a text pasted over a selection,
     // each undone in turn.
     void ordinaryEditingKeepsUndo()

@@ -7,10 +7,9 @@
 // The expected layout is typed here from the window's description (places in
 // twips), independently of the tables the window is built from. The tab
 // order is the window's own list; test_main_window_x11 checks it with Tab.
-#include "app_setup.h"
 #include "edit_field.h"
 #include "fonts.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_layout.h"
 
 #include <QAbstractItemView>
@@ -284,36 +283,10 @@ QString AccessibleName(QWidget* widget)
 
 Q_DECLARE_METATYPE(Kind)
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window_;
-
-    template <typename T = QWidget>
-    T* control(const char* name) const
-    {
-        T* w = window_->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-
 private slots:
-    void initTestCase() { SetUpApplication(); }
-
-    void init()
-    {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    void cleanup()
-    {
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_.reset();
-    }
-
     void controls_data()
     {
         QTest::addColumn<Kind>("kind");
