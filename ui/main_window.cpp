@@ -8,7 +8,6 @@
 #include "reference_windows.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,7 +103,6 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Kestrava"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kestrava.png")));
 
     const ControlsByName controls = buildControls();
     setTabOrderAndFocus(controls);
