@@ -34,6 +34,7 @@ const QString kIconPath = QStringLiteral(":/icons/kestrava.png");
 QImage ReadIcon()
 {
     QImageReader reader(kIconPath, "png");
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 

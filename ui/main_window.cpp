@@ -40,7 +40,7 @@ QWidget* MakeControl(Kind kind, const char* name, const char* utf8Text, const QS
         break;
     }
     case Kind::ComboBox:
-        widget = new PresetComboBox(text, *presets, place.pixels(), container);
+        widget = new PresetComboBox(text, *presets, container);
         break;
     case Kind::Button: {
         // Neither Enter nor Esc presses a button: none is a default button,

@@ -85,20 +85,21 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-PresetComboBox::PresetComboBox(const QString& text, const QStringList& presets, const QRect& place,
-                               QWidget* parent)
+PresetComboBox::PresetComboBox(const QString& text, const QStringList& presets, QWidget* parent)
     : QComboBox(parent)
 {
-    // Placed first: a box without a size of its own is sized to its longest
-    // entry when it becomes editable, which measures every entry for nothing.
-    setGeometry(place);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&AccessibleFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
 
-    setEditable(true);
+    // Made editable by giving it its edit field: setEditable() would also
+    // build the list's popup, which is only needed when the list first opens,
+    // and size the box to its longest entry, which its place overrides.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     // The list is fixed and the text is what the user typed or chose: Return
     // does not add the text to the list, and nothing completes "5" to "50"
     // from it. (Without a completer the combo box also matches entries case

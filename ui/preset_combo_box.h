@@ -8,9 +8,8 @@ class PresetComboBox : public QComboBox {
     Q_OBJECT
 public:
     // Holds `text`, with `presets` in its list in the order given; the entry
-    // equal to `text`, if any, is the current one. The box stands at `place`
-    // in `parent`.
-    PresetComboBox(const QString& text, const QStringList& presets, const QRect& place, QWidget* parent);
+    // equal to `text`, if any, is the current one.
+    PresetComboBox(const QString& text, const QStringList& presets, QWidget* parent);
 
     // Opens the list at least as wide as its entries need, each drawn whole
     // beside the scroll bar where the list has one, however narrow the box.
