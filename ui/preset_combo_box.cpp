@@ -94,9 +94,10 @@ PresetComboBox::PresetComboBox(const QString& text, const QStringList& presets, 
     }();
     Q_UNUSED(factoryInstalled);
 
-    // Made editable by giving it its edit field: setEditable() would also
-    // build the list's popup, which is only needed when the list first opens,
-    // and size the box to its longest entry, which its place overrides.
+    // Made editable by giving it its edit field, with the box's palette as
+    // setEditable() gives it: setEditable() would also build the list's
+    // popup, which is only needed when the list first opens, and size the box
+    // to its longest entry, which its place overrides.
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
     setLineEdit(edit);
