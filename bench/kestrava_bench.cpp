@@ -215,6 +215,8 @@ int RunChild(int argc, char* argv[], const QString& kind, bool stay)
         application = OpenApplication(argc, argv);  // as the program's main() does
     else
         application = std::make_unique<QApplication>(argc, argv);
+    if (!application)
+        return 1;
     const qint64 t0 = qgetenv(kT0Variable).toLongLong();
     std::printf("app %lld\n", static_cast<long long>(MonotonicNs() - t0));
 

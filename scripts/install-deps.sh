@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang          # toolchains: the tests build with both compilers
     qt6-base-dev                         # Qt 6 Widgets and QtTest
+    qt6-translations-l10n                # Qt's own texts (edit menus, message boxes) in Chinese
     xvfb xauth                           # a real X server for the window tests
     fonts-wqy-zenhei                     # default CJK face
     fonts-arphic-uming fonts-arphic-ukai # Song and brush faces

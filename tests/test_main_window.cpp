@@ -4,8 +4,8 @@
 // entry whole, results shown from their first character, the names a screen
 // reader gives, Enter and Esc pressing nothing, and the report of a stop.
 //
-// The expected layout is typed here from the window's description (places in
-// twips), independently of the tables the window is built from. The tab
+// The expected layout is typed here, in twips as the window is laid out,
+// independently of the tables the window is built from. The tab
 // order is the window's own list; test_main_window_x11 checks it with Tab.
 #include "edit_field.h"
 #include "fonts.h"
@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -46,8 +47,8 @@ QStringList Range(int first, int last, int step)
     return list;
 }
 
-// Geometry by the rules of each group of rows, as the window's description
-// gives them: left and size per column, top per row.
+// Geometry by the rules of each group of rows: left and size per column, top
+// per row.
 struct Expected {
     QString name;
     Kind kind;
@@ -596,6 +597,92 @@ private slots:
             QCOMPARE(AccessibleName(button), button->text());
         QCOMPARE(AccessibleName(control("Label7")), control<QLabel>("Label7")->text());
         QCOMPARE(AccessibleName(control("Text1")), QStringLiteral("悬挑板挑出长度L"));
+    }
+
+    // A screen reader announces every frame by its own caption, also a frame
+    // inside another frame, so that no two frames share a name.
+    void screenReaderNamesFrames()
+    {
+        QStringList names;
+        for (QGroupBox* frame : window_->findChildren<QGroupBox*>()) {
+            QCOMPARE(AccessibleName(frame), frame->title());
+            names << frame->title();
+        }
+        QCOMPARE(names.size(), 6);
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 6);
+    }
+
+    // A screen reader walks every combo box without building a list's popup:
+    // the box answers with its edit field alone and as closed. Once the list
+    // has been opened it is the box's second child, expanded while open.
+    void screenReaderLeavesListsUnbuilt()
+    {
+        for (QComboBox* combo : window_->findChildren<QComboBox*>()) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+            QCOMPARE(box->childCount(), 1);
+            QCOMPARE(box->child(0)->object(), combo->lineEdit());
+            QCOMPARE(box->indexOfChild(box->child(0)), 0);
+            QVERIFY(!box->state().expanded);
+            QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+            QVERIFY2(!combo->findChild<QAbstractItemView*>(), qPrintable(combo->objectName()));
+        }
+
+        auto* combo = control<QComboBox>("Combo5");
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+        box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(1)->object(), combo->view());
+        QCOMPARE(box->indexOfChild(box->child(1)), 1);
+        QVERIFY(box->state().expanded);
+        box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QVERIFY(!box->state().expanded);
+    }
+
+    // Right-clicking a text box or a combo box's edit field opens the
+    // toolkit's edit menu in Chinese, in a locale that is not Chinese, every
+    // character of it in the menu's face.
+    void editMenuSpeaksChinese_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("text box") << QStringLiteral("Text2");
+        QTest::newRow("combo box") << QStringLiteral("Combo1");
+    }
+
+    void editMenuSpeaksChinese()
+    {
+        QFETCH(QString, field);
+        QVERIFY2(QLocale::system().language() != QLocale::Chinese, "run in a locale that is not Chinese");
+        QWidget* input = control(qPrintable(field));
+        QLineEdit* edit = qobject_cast<QComboBox*>(input) ? qobject_cast<QComboBox*>(input)->lineEdit()
+                                                           : qobject_cast<QLineEdit*>(input);
+
+        QStringList entries;
+        bool opened = false;
+        QTimer::singleShot(100, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                entries << action->text().section(QLatin1Char('\t'), 0, 0);  // without its shortcut
+                const QFontMetrics metrics(menu->font());
+                for (const char32_t character : action->text().toUcs4())
+                    QVERIFY2(metrics.inFontUcs4(character), qPrintable(action->text()));
+            }
+            opened = true;
+            menu->close();
+        });
+        // Through the window, as the window system delivers a click: the
+        // window turns the right button's press into a context-menu request.
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, edit->mapTo(window_.get(), QPoint(10, 5)));
+        QTRY_VERIFY(opened);
+        QCOMPARE(entries, (QStringList{QStringLiteral("撤消(&U)"), QStringLiteral("重做(&R)"), QStringLiteral("剪切(&T)"),
+                                       QStringLiteral("复制(&C)"), QStringLiteral("粘贴(&P)"), QStringLiteral("删除"),
+                                       QStringLiteral("全选")}));
     }
 
     // Text boxes and combo boxes take texts of any length.

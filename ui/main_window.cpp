@@ -31,7 +31,10 @@ QWidget* MakeControl(Kind kind, const char* name, const char* utf8Text, const QS
         break;
     }
     case Kind::Frame:
+        // Named by its own caption: a screen reader would otherwise name a
+        // frame inside another by the outer frame's caption.
         widget = new QGroupBox(text, container);
+        widget->setAccessibleName(text);
         break;
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, container);

@@ -12,7 +12,9 @@ namespace {
 // A screen reader's view of a preset combo box. Qt names an editable combo
 // box by its current text on some platforms; here its name is its accessible
 // name (the caption beside it) and its value is its text. Its children are
-// the list and the edit field, and its actions open and close the list.
+// the edit field and, once its popup has been built, the list; its actions
+// open and close the list. Until the list first opens, every answer comes
+// from the box itself: asking the box for its view() would build the popup.
 class AccessiblePresetComboBox : public QAccessibleWidget {
 public:
     explicit AccessiblePresetComboBox(PresetComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
@@ -24,13 +26,13 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return 2; }
+    int childCount() const override { return builtList() ? 2 : 1; }
 
     QAccessibleInterface* child(int index) const override
     {
         switch (index) {
-        case 0: return QAccessible::queryAccessibleInterface(combo()->view());
-        case 1: return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        case 0: return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        case 1: return QAccessible::queryAccessibleInterface(builtList());
         default: return nullptr;
         }
     }
@@ -39,9 +41,9 @@ public:
     {
         if (!child)
             return -1;
-        if (child->object() == combo()->view())
-            return 0;
         if (child->object() == combo()->lineEdit())
+            return 0;
+        if (QAbstractItemView* list = builtList(); list && child->object() == list)
             return 1;
         return -1;
     }
@@ -51,7 +53,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.editable = true;
         state.expandable = true;
-        state.expanded = combo()->view()->isVisible();
+        state.expanded = isListOpen();
         return state;
     }
 
@@ -63,7 +65,7 @@ public:
     void doAction(const QString& actionName) override
     {
         if (actionName == showMenuAction() || actionName == pressAction()) {
-            if (combo()->view()->isVisible())
+            if (isListOpen())
                 combo()->hidePopup();
             else
                 combo()->showPopup();
@@ -74,6 +76,15 @@ public:
 
 private:
     PresetComboBox* combo() const { return static_cast<PresetComboBox*>(widget()); }
+
+    // The list, or none while its popup has not been built.
+    QAbstractItemView* builtList() const { return combo()->findChild<QAbstractItemView*>(); }
+
+    bool isListOpen() const
+    {
+        const QAbstractItemView* list = builtList();
+        return list && list->isVisible();
+    }
 };
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object)
@@ -85,15 +96,14 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
+void InstallPresetComboBoxAccessibility()
+{
+    QAccessible::installFactory(&AccessibleFactory);
+}
+
 PresetComboBox::PresetComboBox(const QString& text, const QStringList& presets, QWidget* parent)
     : QComboBox(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&AccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-
     // Made editable by giving it its edit field, with the box's palette as
     // setEditable() gives it: setEditable() would also build the list's
     // popup, which is only needed when the list first opens, and size the box

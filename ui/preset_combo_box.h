@@ -18,3 +18,8 @@ public:
 private:
     int listWidthNeeded() const;
 };
+
+// Gives a screen reader its view of every preset combo box: name, value, edit
+// field and list, and the action that opens the list. Called once, with the
+// application's set-up.
+void InstallPresetComboBoxAccessibility();
