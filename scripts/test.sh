@@ -9,13 +9,13 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 run_suite() {
-    local name=$1 cc=$2 cxx=$3; shift 3
+    local name=$1 cxx=$2; shift 2
     echo "== $name"
     cmake -S . -B "build/$name" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DKESTRAVA_WERROR=ON "$@"
+        -DCMAKE_CXX_COMPILER="$cxx" -DKESTRAVA_WERROR=ON "$@"
     cmake --build "build/$name" -j "$jobs"
     ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
 }
 
-run_suite gcc-sanitize gcc g++ -DKESTRAVA_SANITIZE=ON
-run_suite clang clang clang++
+run_suite gcc-sanitize g++ -DKESTRAVA_SANITIZE=ON
+run_suite clang clang++

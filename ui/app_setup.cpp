@@ -153,8 +153,8 @@ void HoldMessageOrEnd(QtMsgType type, const QMessageLogContext& context, const Q
 std::vector<HeldMessage> StopHolding()
 {
     HeldMessages& held = Held();
-    qInstallMessageHandler(held.handlerBefore);
     const std::lock_guard<std::mutex> guard(held.lock);
+    qInstallMessageHandler(held.handlerBefore);
     return std::exchange(held.messages, {});
 }
 
@@ -172,7 +172,11 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[])
 {
     qputenv("QT_XCB_NO_MITSHM", "1");
     SetStyle();
-    Held().handlerBefore = qInstallMessageHandler(&HoldMessageOrEnd);
+    {
+        HeldMessages& held = Held();
+        const std::lock_guard<std::mutex> guard(held.lock);
+        held.handlerBefore = qInstallMessageHandler(&HoldMessageOrEnd);
+    }
     auto application = std::make_unique<QApplication>(argc, argv);
     if (QGuiApplication::screens().isEmpty()) {
         // A window system without a screen (a frame buffer that could not be

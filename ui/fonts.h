@@ -1,7 +1,6 @@
-// The faces that stand in for the Windows fonts the windows were drawn with.
-// Each is an explicit family list, so that a missing font package shows as a
-// different family in QFontInfo (and fails a test) rather than as a silent
-// fontconfig substitution.
+// The faces of the windows' texts. Each is an explicit family list, so that a
+// missing font package shows as a different family in QFontInfo (and fails a
+// test) rather than as a silent fontconfig substitution.
 #pragma once
 
 #include <QFont>
@@ -10,13 +9,13 @@
 namespace Fonts {
 
 // Plain sans-serif CJK face: the default font of every window and control.
-// Its Latin letters and digits are half-width (6 px at 12 px), as in the
-// Windows face the window was laid out for, so that "MM", "KN/M^2" and a
-// four-digit entry fit their narrow fixed boxes.
+// Its Latin letters and digits are half-width (6 px at 12 px), so that "MM",
+// "KN/M^2" and a four-digit entry fit the narrow boxes the window's fixed
+// layout gives them.
 inline const QStringList kDefaultFamilies{QStringLiteral("WenQuanYi Zen Hei Mono")};
-// Song (Ming) face, in place of SimSun.
+// Song (Ming) face: the Calculate button's caption.
 inline const QStringList kSongFamilies{QStringLiteral("AR PL UMing CN")};
-// Brush (Kai) face, in place of the clerical LiSu.
+// Brush (Kai) face: the main window's title.
 inline const QStringList kBrushFamilies{QStringLiteral("AR PL UKai CN")};
 // Serif face for Latin labels in the pictures.
 inline const QStringList kSerifFamilies{QStringLiteral("DejaVu Serif")};
