@@ -261,19 +261,19 @@ private slots:
         VerifyResidentMemoryBound("sixteen megabytes");
     }
 
-    // Four megabytes pasted with the context menu, not a key, and typed over.
+    // Eight megabytes pasted with the context menu, not a key, and typed over.
     void memoryComesBackAfterAPasteFromTheContextMenu()
     {
         QLineEdit* box = textBox("Text3");
         QTest::mouseClick(box, Qt::LeftButton);
         SelectAll(box);
-        QApplication::clipboard()->setText(QString(4 << 20, QLatin1Char('7')));
+        QApplication::clipboard()->setText(QString(8 << 20, QLatin1Char('7')));
         PasteFromContextMenu(box);
-        QCOMPARE(box->text().size(), 4 << 20);
+        QCOMPARE(box->text().size(), 8 << 20);
         SelectAll(box);
         Type(box, QStringLiteral("2.5"));
         QCOMPARE(box->text(), QStringLiteral("2.5"));
-        VerifyResidentMemoryBound("four megabytes from the context menu");
+        VerifyResidentMemoryBound("eight megabytes from the context menu");
     }
 };
 
