@@ -1,27 +1,40 @@
 // The edit fields of the main window's text boxes and combo boxes under huge
-// pastes: the undo history stays bounded in every field, resident memory
-// stays bounded over twenty paste-and-type cycles, and typing, selecting,
-// pasting and undoing a step still work.
+// pastes, driven key by key with the event loop turning between keys as a
+// user's does: undo goes on working after a huge paste, and once the text is
+// short again resident memory comes back, whichever way the paste came.
 #include "main_window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
 // A megabyte of digits, as a user might paste by mistake.
 const QString kMegabyte(1 << 20, QLatin1Char('7'));
-// A paste long enough for its undo records to be dropped.
-const QString kLongPaste(1 << 16, QLatin1Char('7'));
 
-// The resident memory of this process in MB, from /proc/self/status.
-qint64 ResidentMegabytes()
+// Resident memory that the program must come back below after a huge paste.
+constexpr qint64 kResidentBoundMiB = 150;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// The resident memory of this process in MiB, from /proc/self/status.
+qint64 ResidentMiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -33,15 +46,63 @@ qint64 ResidentMegabytes()
     return -1;
 }
 
+// One key, then whatever the program queued runs, as between a user's keys.
+void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(widget, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QTest::keyClick(widget, c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
 void Paste(QLineEdit* edit, const QString& text)
 {
     QApplication::clipboard()->setText(text);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Press(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-void Undo(QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); }
+void Undo(QLineEdit* edit) { Press(edit, Qt::Key_Z, Qt::ControlModifier); }
 
-void SelectAll(QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); }
+void SelectAll(QLineEdit* edit) { Press(edit, Qt::Key_A, Qt::ControlModifier); }
+
+// Pastes the clipboard with the Paste entry of the field's context menu,
+// asked for as the right button asks for it and chosen with the left.
+void PasteFromContextMenu(QLineEdit* edit)
+{
+    const QPoint centre = edit->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, edit->mapToGlobal(centre));
+    QApplication::sendEvent(edit, &request);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// Resident memory once the clipboard, which another program would hold, is
+// empty again and the program's queued work has run.
+void VerifyResidentMemoryBound(const char* what)
+{
+    QApplication::clipboard()->clear();
+    QTest::qWait(10);
+    const qint64 resident = ResidentMiB();
+    qInfo("resident memory after %s: %lld MiB", what, resident);
+    if (kUnderAddressSanitizer)
+        QSKIP("AddressSanitizer keeps freed memory in quarantine");
+    QVERIFY(resident > 0);
+    QVERIFY2(resident < kResidentBoundMiB, qPrintable(QStringLiteral("%1 MiB").arg(resident)));
+}
 
 }  // namespace
 
@@ -51,6 +112,17 @@ class TestEditField : public MainWindowFixture {
     // The eleven text boxes and the edit fields of the sixteen combo boxes.
     QList<QLineEdit*> editFields() const { return window_->findChildren<QLineEdit*>(); }
 
+    // The five text boxes and sixteen combo boxes the calculation reads.
+    QList<QLineEdit*> inputFields() const
+    {
+        QList<QLineEdit*> fields;
+        for (const char* name : {"Text1", "Text2", "Text3", "Text9", "Text11"})
+            fields.append(textBox(name));
+        for (int number = 1; number <= 16; ++number)
+            fields.append(control<QComboBox>(qPrintable(QStringLiteral("Combo%1").arg(number)))->lineEdit());
+        return fields;
+    }
+
     QLineEdit* textBox(const char* name) const { return control<QLineEdit>(name); }
 
 private slots:
@@ -59,11 +131,11 @@ private slots:
     void ordinaryEditingKeepsUndo()
     {
         QLineEdit* box = textBox("Text2");
-        QTest::keyClick(box, Qt::Key_End);
-        QTest::keyClicks(box, QStringLiteral("12"));
+        Press(box, Qt::Key_End);
+        Type(box, QStringLiteral("12"));
         QCOMPARE(box->text(), QStringLiteral("5.912"));
-        QTest::keyClick(box, Qt::Key_Home);
-        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        Press(box, Qt::Key_Home);
+        Press(box, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(box->selectedText(), QStringLiteral("5"));
         Paste(box, QStringLiteral("40"));
         QCOMPARE(box->text(), QStringLiteral("40.912"));
@@ -75,73 +147,133 @@ private slots:
         QVERIFY(!box->isUndoAvailable());
     }
 
-    // In every field a long paste over the text leaves no history behind; the
-    // text and the cursor after the paste stay.
-    void everyFieldDropsAHugeHistory()
+    // A huge paste at the end of Qg, typed over with its value: typing goes
+    // on with its undo.
+    void undoWorksAfterAHugePaste()
     {
+        QLineEdit* box = textBox("Text2");
+        QTest::mouseClick(box, Qt::LeftButton);
+        Press(box, Qt::Key_End);
+        Paste(box, QString(70000, QLatin1Char('7')));
+        QCOMPARE(box->text().size(), 3 + 70000);
+        SelectAll(box);
+        Type(box, QStringLiteral("5.9"));
+        Press(box, Qt::Key_Home);
+        Press(box, Qt::Key_End);
+        Type(box, QStringLiteral("12"));
+        QCOMPARE(box->text(), QStringLiteral("5.912"));
+        Undo(box);
+        QCOMPARE(box->text(), QStringLiteral("5.9"));
+    }
+
+    // In every field a long paste over the text lands whole with the cursor
+    // after it, and a key typed after it is undone by itself.
+    void everyFieldTakesAHugePaste()
+    {
+        const QString longPaste(1 << 16, QLatin1Char('7'));
         const QList<QLineEdit*> fields = editFields();
         QCOMPARE(fields.size(), 11 + 16);
         for (QLineEdit* field : fields) {
             const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName()
                                                                  : field->objectName();
+            QTest::mouseClick(field, Qt::LeftButton);
             SelectAll(field);
-            Paste(field, kLongPaste);
-            QTRY_VERIFY2(!field->isUndoAvailable(), qPrintable(name));
-            QCOMPARE(field->text(), kLongPaste);
-            QCOMPARE(field->cursorPosition(), kLongPaste.size());
+            Paste(field, longPaste);
+            QVERIFY2(field->text() == longPaste, qPrintable(name));
+            QCOMPARE(field->cursorPosition(), longPaste.size());
+            Press(field, Qt::Key_5);
+            Undo(field);
+            QVERIFY2(field->text() == longPaste, qPrintable(name));
             field->clear();
         }
     }
 
-    // After the history was dropped the box goes on as usual: a step typed
-    // is undone by itself, and a selection can be made and typed over.
-    void editingGoesOnAfterTheHistoryIsDropped()
+    // After a megabyte was pasted the box goes on as usual: a step typed is
+    // undone by itself, and a selection can be made and typed over.
+    void editingGoesOnAfterAHugePaste()
     {
         QLineEdit* box = textBox("Text1");
+        QTest::mouseClick(box, Qt::LeftButton);
         SelectAll(box);
         Paste(box, kMegabyte);
-        QTRY_VERIFY(!box->isUndoAvailable());
 
-        QTest::keyClick(box, Qt::Key_5);
+        Press(box, Qt::Key_5);
         QCOMPARE(box->text(), kMegabyte + QLatin1Char('5'));
         Undo(box);
         QCOMPARE(box->text(), kMegabyte);
 
         SelectAll(box);
         QCOMPARE(box->selectedText().size(), kMegabyte.size());
-        QTest::keyClicks(box, QStringLiteral("1200"));
+        Type(box, QStringLiteral("1200"));
         QCOMPARE(box->text(), QStringLiteral("1200"));
-        QTRY_VERIFY(!box->isUndoAvailable());  // typing over a megabyte recorded a megabyte
-        QTest::keyClick(box, Qt::Key_Backspace);
+        Press(box, Qt::Key_Backspace);
         Undo(box);
         QCOMPARE(box->text(), QStringLiteral("1200"));
     }
 
     // Twenty times a megabyte pasted into a box and typed over: resident
-    // memory stays below 150 MB (without a bound it grows by some 30 MB a
-    // cycle).
+    // memory stays bounded.
     void memoryStaysBoundedUnderHugePastes()
     {
         QLineEdit* box = textBox("Text2");
+        QTest::mouseClick(box, Qt::LeftButton);
         for (int cycle = 0; cycle < 20; ++cycle) {
             SelectAll(box);
             Paste(box, kMegabyte);
             SelectAll(box);
-            QTest::keyClick(box, Qt::Key_5);
-            QCoreApplication::processEvents();
+            Press(box, Qt::Key_5);
         }
         QCOMPARE(box->text(), QStringLiteral("5"));
-        const qint64 resident = ResidentMegabytes();
-        qInfo("resident memory after twenty cycles: %lld MB", resident);
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("AddressSanitizer keeps freed memory in quarantine");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        QSKIP("AddressSanitizer keeps freed memory in quarantine");
-#endif
-#endif
-        QVERIFY(resident > 0);
-        QVERIFY2(resident < 150, qPrintable(QStringLiteral("%1 MB").arg(resident)));
+        VerifyResidentMemoryBound("twenty cycles");
+    }
+
+    // A megabyte pasted into each of the 21 input boxes in turn, each box's
+    // value typed back after its paste.
+    void memoryComesBackAfterAPasteInEveryInputBox()
+    {
+        for (QLineEdit* field : inputFields()) {
+            const QString value = field->text();
+            QTest::mouseClick(field, Qt::LeftButton);
+            SelectAll(field);
+            Paste(field, kMegabyte);
+            QCOMPARE(field->text().size(), kMegabyte.size());
+            SelectAll(field);
+            if (value.isEmpty())
+                Press(field, Qt::Key_Delete);
+            else
+                Type(field, value);
+            QCOMPARE(field->text(), value);
+        }
+        VerifyResidentMemoryBound("a megabyte in each input box");
+    }
+
+    // Sixteen megabytes pasted once and typed over with a short value.
+    void memoryComesBackAfterOneVeryLargePaste()
+    {
+        QLineEdit* box = textBox("Text2");
+        QTest::mouseClick(box, Qt::LeftButton);
+        SelectAll(box);
+        Paste(box, QString(16 << 20, QLatin1Char('7')));
+        QCOMPARE(box->text().size(), 16 << 20);
+        SelectAll(box);
+        Type(box, QStringLiteral("5"));
+        QCOMPARE(box->text(), QStringLiteral("5"));
+        VerifyResidentMemoryBound("sixteen megabytes");
+    }
+
+    // Eight megabytes pasted with the context menu, not a key, and typed over.
+    void memoryComesBackAfterAPasteFromTheContextMenu()
+    {
+        QLineEdit* box = textBox("Text3");
+        QTest::mouseClick(box, Qt::LeftButton);
+        SelectAll(box);
+        QApplication::clipboard()->setText(QString(8 << 20, QLatin1Char('7')));
+        PasteFromContextMenu(box);
+        QCOMPARE(box->text().size(), 8 << 20);
+        SelectAll(box);
+        Type(box, QStringLiteral("2.5"));
+        QCOMPARE(box->text(), QStringLiteral("2.5"));
+        VerifyResidentMemoryBound("eight megabytes from the context menu");
     }
 };
 

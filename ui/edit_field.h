@@ -6,12 +6,14 @@
 
 class QLineEdit;
 
-// Makes `edit` take a text of any length and keeps its undo history bounded.
-// A line edit keeps one undo record per character that an edit inserts or
-// removes, so that pasting a megabyte and typing over it would keep some
-// thirty megabytes for good. Ordinary typing keeps its undo; once the records
-// stand for 65,536 characters (some 1.5 MB), the history is dropped (the
-// text, cursor and selection stay as they are) and starts afresh.
+// Makes `edit` take a text of any length and keeps its undo history small.
+// A line edit keeps one undo record (some twenty bytes) per character that an
+// edit inserts or removes, and keeps their storage for as long as it lives.
+// An edit of thousands of characters at once (a paste, a drop, typing over a
+// long text), however it comes, is therefore made without records and
+// leaves no history; ordinary edits keep their undo, and once their records
+// stand for 65,536 characters the history is dropped (the text, cursor and
+// selection stay as they are) and starts afresh.
 void SetUpEditField(QLineEdit& edit);
 
 // Puts a text that the program writes into `box` and shows it from its first
