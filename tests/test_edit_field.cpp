@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,12 +71,13 @@ void Undo(QLineEdit* edit) { Press(edit, Qt::Key_Z, Qt::ControlModifier); }
 void SelectAll(QLineEdit* edit) { Press(edit, Qt::Key_A, Qt::ControlModifier); }
 
 // Pastes the clipboard with the Paste entry of the field's context menu,
-// asked for as the right button asks for it and chosen with the left.
+// opened with the right button and chosen with the left. The right button is
+// pressed through the window, as the window system delivers it: the window
+// turns the press into the request for the menu.
 void PasteFromContextMenu(QLineEdit* edit)
 {
-    const QPoint centre = edit->rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, edit->mapToGlobal(centre));
-    QApplication::sendEvent(edit, &request);
+    QWidget* window = edit->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, edit->mapTo(window, edit->rect().center()));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* paste = nullptr;
@@ -209,6 +209,32 @@ private slots:
         Press(box, Qt::Key_Backspace);
         Undo(box);
         QCOMPARE(box->text(), QStringLiteral("1200"));
+    }
+
+    // A huge selection removed with Backspace or Delete leaves the box
+    // empty, whatever control character the key's event carries as its text
+    // (the X11 window system sends these two).
+    void deletingAHugeSelection_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("eventText");
+        QTest::newRow("Backspace") << Qt::Key_Backspace << QStringLiteral("\b");
+        QTest::newRow("Delete") << Qt::Key_Delete << QStringLiteral("\x7f");
+    }
+
+    void deletingAHugeSelection()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, eventText);
+        QLineEdit* box = textBox("Text1");
+        QTest::mouseClick(box, Qt::LeftButton);
+        SelectAll(box);
+        Paste(box, kMegabyte);
+        SelectAll(box);
+        QTest::sendKeyEvent(QTest::Press, box, key, eventText, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box, key, eventText, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), QString());
     }
 
     // Twenty times a megabyte pasted into a box and typed over: resident

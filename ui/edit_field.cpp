@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -156,15 +157,19 @@ bool LeavesTextAsItIs(const QKeyEvent& key)
     }
 }
 
-// A character typed, Backspace or Delete: each replaces the selection, if
-// there is one, with what it types (nothing for the two deleting keys).
-bool TypesOverSelection(const QKeyEvent& key)
+// What a character typed, Backspace or Delete puts in place of the
+// selection, if there is one: the character, or nothing for the two deleting
+// keys (whose events carry a control character as their text); none for any
+// other key.
+std::optional<QString> TextTypedOverSelection(const QKeyEvent& key)
 {
     if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-        return false;
+        return std::nullopt;
     if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
-        return true;
-    return !key.text().isEmpty() && key.text().front().isPrint();
+        return QString();
+    if (!key.text().isEmpty() && key.text().front().isPrint())
+        return key.text();
+    return std::nullopt;
 }
 
 // Keeps the undo history of its line edit small. A line edit keeps one undo
@@ -202,8 +207,8 @@ private:
     {
         if (key.matches(QKeySequence::Paste))
             return InsertLarge(edit_, QGuiApplication::clipboard()->text());
-        if (TypesOverSelection(key))
-            return InsertLarge(edit_, key.text());
+        if (const std::optional<QString> typed = TextTypedOverSelection(key))
+            return InsertLarge(edit_, *typed);
         if (edit_.text().size() < kLargeEdit || LeavesTextAsItIs(key))
             return false;
         return ApplyIfLarge(edit_, [&key](QLineEdit& copy) {
