@@ -26,7 +26,9 @@ protected:
         return widget;
     }
 
-private slots:
+    // A test class that needs more before or after each test function
+    // declares a slot of the same name, which calls the fixture's first.
+protected slots:
     void initTestCase() { SetUpApplication(); }
 
     void init()
@@ -36,9 +38,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    // The window deletes itself when closed; here the fixture owns it.
+    // The window deletes itself when closed; here the fixture owns it, unless
+    // the test has taken it over (released it) to close it as the user does.
     void cleanup()
     {
+        if (!window_)
+            return;
         window_->setAttribute(Qt::WA_DeleteOnClose, false);
         window_.reset();
     }

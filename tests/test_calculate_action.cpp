@@ -1,9 +1,8 @@
 // The Calculate action: first RunCalculation on the texts alone (every outcome
-// and stop), then the same road through the real main window and its button.
-// Runs under a QApplication, as the program does; CTest runs it once more
-// under de_DE.UTF-8.
+// and stop), then the same road through the real main window and its button,
+// set up as the program sets it up. CTest runs it once more under de_DE.UTF-8.
 #include "calculate_action.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 #include "slab_types.h"
 
 #include <QApplication>
@@ -17,15 +16,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
 
-// The twenty inputs and Hb as the window's description gives them: the
-// control, the SlabInput field it feeds (none for Hb), its default text
-// (Text11, the end load, starts empty) and another text that changes the
-// results.
+// The twenty inputs and Hb: the control, the SlabInput field it feeds (none
+// for Hb), the window's default text in it (Text11, the end load, starts
+// empty) and another text that changes the results.
 struct Input {
     const char* control;
     std::optional<InputField> field;
@@ -132,92 +129,6 @@ bool TypableText(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x7f; });
 }
 
-// The main window as the user meets it: shown, with its controls found by name.
-class Form1 {
-public:
-    Form1()
-    {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    // The edit field of a text box or combo box.
-    QLineEdit* Edit(const QString& name) const
-    {
-        QWidget* control = window_->findChild<QWidget*>(name);
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            return combo->lineEdit();
-        return qobject_cast<QLineEdit*>(control);
-    }
-
-    // Replaces a box's text as the user does: typed, or pasted where the
-    // keyboard has no key for a character.
-    void Type(const QString& name, const QString& text) const
-    {
-        QLineEdit* edit = Edit(name);
-        QVERIFY2(edit, qPrintable(name));
-        edit->selectAll();
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        } else if (TypableText(text)) {
-            QTest::keyClicks(edit, text);
-        } else {
-            QApplication::clipboard()->setText(text);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        }
-        QCOMPARE(edit->text(), text);
-    }
-
-    // Changes "Control=text", typed in turn.
-    void TypeAll(const QStringList& changes) const
-    {
-        for (const QString& change : changes) {
-            const auto [control, text] = Split(change);
-            Type(control, text);
-        }
-    }
-
-    void PressCalculate() const
-    {
-        auto* button = window_->findChild<QPushButton*>(QStringLiteral("Command3"));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    // The six result boxes in the order of kResults.
-    QStringList Results() const
-    {
-        QStringList texts;
-        for (const Result& result : kResults) {
-            const QLineEdit* edit = Edit(QString::fromLatin1(result.box));
-            texts << (edit ? edit->text() : QStringLiteral("(no box %1)").arg(QLatin1String(result.box)));
-        }
-        return texts;
-    }
-
-    void TypeResults(const QStringList& texts) const
-    {
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            Type(QString::fromLatin1(kResults[i].box), texts[i]);
-    }
-
-    // The text of the open stop report, which is then dismissed as the user
-    // would; a null QString when no report is open.
-    QString DismissReport() const
-    {
-        QPointer<QMessageBox> report = window_->findChild<QMessageBox*>(QStringLiteral("StopReport"));
-        if (!report)
-            return QString();
-        const QString text = report->isVisible() ? report->text() : QStringLiteral("(report not shown)");
-        report->accept();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return report ? QStringLiteral("(report not deleted)") : text;
-    }
-
-private:
-    std::unique_ptr<MainWindow> window_ = std::make_unique<MainWindow>();
-};
-
 // The texts that a press leaves in the boxes: the new ones, and the earlier
 // texts where a result is absent.
 QStringList AfterPress(const QStringList& before, const QStringList& results)
@@ -233,7 +144,9 @@ const QStringList kTypedIntoResults{"g?", "m?", "as?", "min?", "max?", "rho?"};
 
 }  // namespace
 
-class TestCalculateAction : public QObject {
+// The window tests take the fixture's main window, fresh for each test
+// function and data row.
+class TestCalculateAction : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -248,7 +161,85 @@ private slots:
     void windowReadsEachInput_data();
     void windowReadsEachInput();
     void windowKeepsEarlierResults();
+
+private:
+    QLineEdit* Edit(const QString& name) const;
+    void Type(const QString& name, const QString& text) const;
+    void TypeAll(const QStringList& changes) const;
+    void PressCalculate() const;
+    QStringList Results() const;
+    void TypeResults(const QStringList& texts) const;
+    QString DismissReport() const;
 };
+
+// The edit field of a text box or combo box.
+QLineEdit* TestCalculateAction::Edit(const QString& name) const
+{
+    QWidget* widget = control(qPrintable(name));
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+// Replaces a box's text as the user does: typed, or pasted where the keyboard
+// has no key for a character.
+void TestCalculateAction::Type(const QString& name, const QString& text) const
+{
+    QLineEdit* edit = Edit(name);
+    QVERIFY2(edit, qPrintable(name));
+    edit->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else if (TypableText(text)) {
+        QTest::keyClicks(edit, text);
+    } else {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(edit->text(), text);
+}
+
+// Changes "Control=text", typed in turn.
+void TestCalculateAction::TypeAll(const QStringList& changes) const
+{
+    for (const QString& change : changes) {
+        const auto [name, text] = Split(change);
+        Type(name, text);
+    }
+}
+
+void TestCalculateAction::PressCalculate() const
+{
+    QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+}
+
+// The six result boxes in the order of kResults.
+QStringList TestCalculateAction::Results() const
+{
+    QStringList texts;
+    for (const Result& result : kResults)
+        texts << control<QLineEdit>(result.box)->text();
+    return texts;
+}
+
+void TestCalculateAction::TypeResults(const QStringList& texts) const
+{
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        Type(QString::fromLatin1(kResults[i].box), texts[i]);
+}
+
+// The text of the open stop report, which is then dismissed as the user
+// would; a null QString when no report is open.
+QString TestCalculateAction::DismissReport() const
+{
+    QPointer<QMessageBox> report = window_->findChild<QMessageBox*>(QStringLiteral("StopReport"));
+    if (!report)
+        return QString();
+    const QString text = report->isVisible() ? report->text() : QStringLiteral("(report not shown)");
+    report->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return report ? QStringLiteral("(report not deleted)") : text;
+}
 
 // Every outcome, by the controls the user changes: the results (absent where
 // the calculation did not reach them) and the first line of the report.
@@ -389,14 +380,13 @@ void TestCalculateAction::decimalPointIgnoresLocale()
 // second press without a change writes the same six texts.
 void TestCalculateAction::windowDefaultsTwice()
 {
-    Form1 form;
-    QCOMPARE(form.Results(), QStringList(6, QString()));
-    form.PressCalculate();
-    QCOMPARE(form.Results(), kDefaultResults);
-    QVERIFY(form.DismissReport().isNull());
-    form.PressCalculate();
-    QCOMPARE(form.Results(), kDefaultResults);
-    QVERIFY(form.DismissReport().isNull());
+    QCOMPARE(Results(), QStringList(6, QString()));
+    PressCalculate();
+    QCOMPARE(Results(), kDefaultResults);
+    QVERIFY(DismissReport().isNull());
+    PressCalculate();
+    QCOMPARE(Results(), kDefaultResults);
+    QVERIFY(DismissReport().isNull());
 }
 
 // Each outcome through the window: the inputs typed into the controls, texts
@@ -408,12 +398,11 @@ void TestCalculateAction::windowOutcomes()
     QFETCH(QStringList, results);
     QFETCH(QString, stop);
 
-    Form1 form;
-    form.TypeResults(kTypedIntoResults);
-    form.TypeAll(changes);
-    form.PressCalculate();
-    QCOMPARE(form.Results(), AfterPress(kTypedIntoResults, results));
-    const QString report = form.DismissReport();
+    TypeResults(kTypedIntoResults);
+    TypeAll(changes);
+    PressCalculate();
+    QCOMPARE(Results(), AfterPress(kTypedIntoResults, results));
+    const QString report = DismissReport();
     QCOMPARE(report.isNull(), stop.isNull());
     QCOMPARE(report.section(u'\n', 0, 0), stop);
 }
@@ -422,7 +411,7 @@ void TestCalculateAction::windowOutcomes()
 // control gives what RunCalculation gives with that one field changed.
 void TestCalculateAction::windowReadsEachInput_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("controlName");
     QTest::addColumn<QString>("text");
     for (const Input& input : kInputs) {
         if (input.field)
@@ -432,19 +421,18 @@ void TestCalculateAction::windowReadsEachInput_data()
 
 void TestCalculateAction::windowReadsEachInput()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, controlName);
     QFETCH(QString, text);
 
-    const CalculateOutcome expected = RunCalculation(TextsWith({control + '=' + text}));
+    const CalculateOutcome expected = RunCalculation(TextsWith({controlName + '=' + text}));
     const QStringList expectedBoxes = AfterPress(kTypedIntoResults, Texts(expected));
     QVERIFY2(expectedBoxes != kDefaultResults, "the change must show in the results");
 
-    Form1 form;
-    form.TypeResults(kTypedIntoResults);
-    form.Type(control, text);
-    form.PressCalculate();
-    QCOMPARE(form.Results(), expectedBoxes);
-    const QString report = form.DismissReport();
+    TypeResults(kTypedIntoResults);
+    Type(controlName, text);
+    PressCalculate();
+    QCOMPARE(Results(), expectedBoxes);
+    const QString report = DismissReport();
     QCOMPARE(report.isNull(), !expected.stopReport);
     QCOMPARE(report, expected.stopReport.value_or(QString()));
 }
@@ -454,23 +442,22 @@ void TestCalculateAction::windowReadsEachInput()
 void TestCalculateAction::windowKeepsEarlierResults()
 {
     const QStringList negativeLoad{"-48.25909", "-37.51331", "-1589.489", "0.2357143", "2.806857", "-1.673146"};
-    Form1 form;
-    form.Type("Text2", "-50");
-    form.PressCalculate();
-    QCOMPARE(form.Results(), negativeLoad);
-    QVERIFY(form.DismissReport().isNull());
+    Type("Text2", "-50");
+    PressCalculate();
+    QCOMPARE(Results(), negativeLoad);
+    QVERIFY(DismissReport().isNull());
 
-    form.Type("Text2", "5.9");
-    form.Type("Combo2", "c20");
-    form.PressCalculate();
-    QCOMPARE(form.Results(),
+    Type("Text2", "5.9");
+    Type("Combo2", "c20");
+    PressCalculate();
+    QCOMPARE(Results(),
              (QStringList{"7.640909", "13.32841", "-1589.489", "0.2357143", "2.806857", "-1.673146"}));
-    QCOMPARE(form.DismissReport().section(u'\n', 0, 0), StopLine("αs", "除数为零"));
+    QCOMPARE(DismissReport().section(u'\n', 0, 0), StopLine("αs", "除数为零"));
 
-    form.Type("Combo2", "C20");
-    form.PressCalculate();
-    QCOMPARE(form.Results(), kDefaultResults);
-    QVERIFY(form.DismissReport().isNull());
+    Type("Combo2", "C20");
+    PressCalculate();
+    QCOMPARE(Results(), kDefaultResults);
+    QVERIFY(DismissReport().isNull());
 }
 
 QTEST_MAIN(TestCalculateAction)

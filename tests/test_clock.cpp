@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,33 +179,41 @@ private slots:
     }
 
     // The window's clock: written before the window is first shown, Timer1 at
-    // 10 ms, and no tick sooner than 10 ms after the load step.
+    // 10 ms, and no tick sooner than 10 ms after the load step. The load step
+    // runs while the window is being built, so its moment lies between the
+    // two readings around the build; the first tick is timed from the earlier
+    // one. A window built beforehand has loaded the fonts and the style, so
+    // that the timed build is short, and the event loop runs right after it,
+    // before anything else can take time: a tick due too soon comes too soon.
     void windowLoadsClockBeforeShown()
     {
+        { const MainWindow earlierWindow; }
         const QDateTime before = QDateTime::currentDateTime();
+        QElapsedTimer sinceBeforeLoad;
+        sinceBeforeLoad.start();
         auto window = std::make_unique<MainWindow>();
-        QElapsedTimer sinceLoad;
-        sinceLoad.start();
         const QDateTime after = QDateTime::currentDateTime();
 
         auto* label = window->findChild<QLabel*>(QStringLiteral("Label7"));
         auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(label && timer);
         qint64 firstTickNs = -1;
-        connect(timer, &QTimer::timeout, this, [&] {
+        QEventLoop untilFirstTick;
+        connect(timer, &QTimer::timeout, &untilFirstTick, [&] {
             if (firstTickNs < 0)
-                firstTickNs = sinceLoad.nsecsElapsed();
+                firstTickNs = sinceBeforeLoad.nsecsElapsed();
+            untilFirstTick.quit();
         });
 
         QVERIFY(!window->isVisible());
         QVERIFY2(ShowsTimeBetween(label->text(), before, after), qPrintable(label->text()));
+
+        QTimer::singleShot(5000, &untilFirstTick, &QEventLoop::quit);
+        untilFirstTick.exec();
+        QVERIFY(firstTickNs >= 0);
+        QVERIFY2(firstTickNs >= 10'000'000, qPrintable(QString::number(firstTickNs)));
         QCOMPARE(timer->interval(), 10);
         QVERIFY(timer->isActive());
-
-        window->show();
-        QTRY_VERIFY(firstTickNs >= 0);
-        QVERIFY2(firstTickNs >= 10'000'000, qPrintable(QString::number(firstTickNs)));
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
     // While the window is open every tick repaints Label7 and writes it anew;

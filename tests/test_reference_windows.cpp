@@ -1,8 +1,9 @@
-// The two reference windows on a real X server: one of each at most, shown
-// modeless, brought to the front by a second press, recreated centred at
-// their initial size after a close, the picture at the top-left unscaled,
-// and the program alive while any window is open.
-#include "main_window.h"
+// The two reference windows on a real X server, set up as the program sets
+// up and with the main window open: one of each at most, shown modeless,
+// brought to the front by a second press, recreated centred at their initial
+// size after a close, the picture at the top-left unscaled, and the program
+// alive while any window is open.
+#include "main_window_fixture.h"
 #include "reference_windows.h"
 #include "steel_table_picture.h"
 
@@ -110,7 +111,7 @@ QStringList TextsOf(const QWidget& form)
 
 }  // namespace
 
-class TestReferenceWindows : public QObject {
+class TestReferenceWindows : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -131,7 +132,8 @@ private slots:
 
 void TestReferenceWindows::cleanup()
 {
-    // Every test starts with no window open.
+    // Every test starts with no window open but the fixture's main window.
+    MainWindowFixture::cleanup();
     QList<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (!widget->parentWidget())
@@ -265,18 +267,15 @@ void TestReferenceWindows::pictureAtTopLeftUnscaled()
 
 void TestReferenceWindows::commandButtonsOpenOneWindowEachAndChangeNothing()
 {
-    auto* form1 = new MainWindow;
-    form1->show();
+    MainWindow* const form1 = window_.get();
     form1->activateWindow();  // no window manager here to activate it
     QVERIFY(QTest::qWaitForWindowActive(form1));
     const QStringList textsBefore = TextsOf(*form1);
-    auto* timer = form1->findChild<QTimer*>(QStringLiteral("Timer1"));
-    QVERIFY(timer && timer->isActive());
+    auto* timer = control<QTimer>("Timer1");
+    QVERIFY(timer->isActive());
 
     for (const QString& name : {QStringLiteral("Form3"), QStringLiteral("Form2")}) {
-        auto* button = form1->findChild<QPushButton*>(name == QLatin1String("Form3") ? QStringLiteral("Command2")
-                                                                                   : QStringLiteral("Command1"));
-        QVERIFY(button);
+        auto* button = control<QPushButton>(name == QLatin1String("Form3") ? "Command2" : "Command1");
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_COMPARE(VisibleTopLevels(name).size(), 1);
         QWidget* const shown = VisibleTopLevels(name).front();
@@ -308,11 +307,9 @@ void TestReferenceWindows::programRunsUntilLastWindowClosed()
     QFETCH(QStringList, opened);
     QVERIFY(QApplication::quitOnLastWindowClosed());
 
-    auto* form1 = new MainWindow;  // deletes itself when closed, as in the program
-    form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form1));
     for (const QString& button : opened)
-        QTest::mouseClick(form1->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(qPrintable(button)), Qt::LeftButton);
+    MainWindow* const form1 = window_.release();  // deletes itself when closed, as in the program
     QList<QPointer<QWidget>> references;
     for (const QString& name : {QStringLiteral("Form2"), QStringLiteral("Form3")})
         for (QWidget* widget : VisibleTopLevels(name))

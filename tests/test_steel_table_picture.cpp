@@ -1,7 +1,6 @@
 // The steel-area table picture: the area rule, then the picture checked pixel
 // by pixel against the stated geometry, with the cells read back from it.
 #include "steel_table_picture.h"
-#include "table_digits.h"
 
 #include <QPainter>
 #include <QRawFont>
@@ -91,16 +90,51 @@ QList<QRect> RedColumnRuns(const QImage& image, const QRect& area)
     return runs;
 }
 
-// Reads the digits of a cell by matching each glyph against the table's ten
-// digit bitmaps; '?' for a glyph that matches none.
+// The ten digits as the picture shows them, typed from an enlarged grab of
+// it: one string per pixel row, '#' for red. The test reads the cells with
+// these, so a digit drawn with a wrong or swapped bitmap reads wrong.
+using DigitRows = std::array<const char*, 11>;
+constexpr std::array<DigitRows, 10> kDigitsSeen{{
+    {".####.", "#....#", "#....#", "#....#", "#....#", "#....#",
+     "#....#", "#....#", "#....#", "#....#", ".####."},  // 0
+    {"...#..", "..##..", ".#.#..", "#..#..", "...#..", "...#..",
+     "...#..", "...#..", "...#..", "...#..", "######"},  // 1
+    {".####.", "#....#", ".....#", ".....#", "....#.", "...#..",
+     "..#...", ".#....", "#.....", "#.....", "######"},  // 2
+    {".####.", "#....#", ".....#", ".....#", ".....#", "..###.",
+     ".....#", ".....#", ".....#", "#....#", ".####."},  // 3
+    {"....#.", "...##.", "..#.#.", ".#..#.", "#...#.", "#...#.",
+     "######", "....#.", "....#.", "....#.", "....#."},  // 4
+    {"######", "#.....", "#.....", "#.....", "#####.", ".....#",
+     ".....#", ".....#", ".....#", "#....#", ".####."},  // 5
+    {"..###.", ".#....", "#.....", "#.....", "#.###.", "##...#",
+     "#....#", "#....#", "#....#", "#....#", ".####."},  // 6
+    {"######", ".....#", ".....#", "....#.", "....#.", "...#..",
+     "...#..", "..#...", "..#...", "..#...", "..#..."},  // 7
+    {".####.", "#....#", "#....#", "#....#", ".####.", "#....#",
+     "#....#", "#....#", "#....#", "#....#", ".####."},  // 8
+    {".####.", "#....#", "#....#", "#....#", "#....#", "#...##",
+     ".###.#", ".....#", ".....#", "....#.", ".###.."},  // 9
+}};
+
+Mask MaskOf(const DigitRows& rows)
+{
+    Mask mask{QSize(6, 11), {}};
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 6; ++x)
+            if (rows[static_cast<std::size_t>(y)][x] == '#')
+                mask.pixels.append(QPoint(x, y));
+    return mask;
+}
+
+// Reads the digits of a cell by matching each glyph against the digits typed
+// above; '?' for a glyph that matches none.
 class DigitReader {
 public:
     DigitReader()
     {
-        for (int digit = 0; digit <= 9; ++digit) {
-            const QImage glyph = TableDigits::Render(digit, kRed).image.convertToFormat(QImage::Format_RGB32);
-            templates_.emplace_back(MaskOf(glyph, glyph.rect(), kRed), static_cast<char>('0' + digit));
-        }
+        for (std::size_t digit = 0; digit < kDigitsSeen.size(); ++digit)
+            templates_.emplace_back(MaskOf(kDigitsSeen[digit]), static_cast<char>('0' + digit));
     }
 
     QString Read(const QImage& image, const QRect& area) const
