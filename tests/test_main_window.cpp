@@ -659,27 +659,23 @@ private slots:
         QLineEdit* edit = qobject_cast<QComboBox*>(input) ? qobject_cast<QComboBox*>(input)->lineEdit()
                                                            : qobject_cast<QLineEdit*>(input);
 
-        QStringList entries;
-        bool opened = false;
-        QTimer::singleShot(100, this, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (const QAction* action : menu->actions()) {
-                if (action->isSeparator())
-                    continue;
-                entries << action->text().section(QLatin1Char('\t'), 0, 0);  // without its shortcut
-                const QFontMetrics metrics(menu->font());
-                for (const char32_t character : action->text().toUcs4())
-                    QVERIFY2(metrics.inFontUcs4(character), qPrintable(action->text()));
-            }
-            opened = true;
-            menu->close();
-        });
         // Through the window, as the window system delivers a click: the
-        // window turns the right button's press into a context-menu request.
+        // window turns the right button's press into a context-menu request,
+        // and the menu opens without waiting for a choice.
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, edit->mapTo(window_.get(), QPoint(10, 5)));
-        QTRY_VERIFY(opened);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+
+        QStringList entries;
+        const QFontMetrics metrics(menu->font());
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            entries << action->text().section(QLatin1Char('\t'), 0, 0);  // without its shortcut
+            for (const char32_t character : action->text().toUcs4())
+                QVERIFY2(metrics.inFontUcs4(character), qPrintable(action->text()));
+        }
+        menu->close();
         QCOMPARE(entries, (QStringList{QStringLiteral("撤消(&U)"), QStringLiteral("重做(&R)"), QStringLiteral("剪切(&T)"),
                                        QStringLiteral("复制(&C)"), QStringLiteral("粘贴(&P)"), QStringLiteral("删除"),
                                        QStringLiteral("全选")}));
